@@ -1,0 +1,65 @@
+#pragma once
+// Base of everything a handle can point at (game objects and components), and the handle itself.
+//
+// Every live Object owns a slot in one table; a slot's generation grows when its object dies, so a
+// handle taken before the death reads as absent afterwards, even when the slot is reused.
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace sky {
+
+struct ObjectId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;  // 0 never names a live object
+    bool operator==(const ObjectId&) const = default;
+};
+
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    ObjectId objectId() const { return id_; }
+    /// Looks up a live object by id; nullptr once it has been destroyed.
+    static Object* find(ObjectId id);
+    /// Number of live objects (tests and benchmarks).
+    static std::uint32_t liveCount();
+
+protected:
+    Object();
+
+private:
+    ObjectId id_;
+};
+
+/// A handle to an Object of type T: absent (`!ref`) once the object is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : id_(object ? object->objectId() : ObjectId{}) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+    T* get() const { return static_cast<T*>(Object::find(id_)); }
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const {
+        T* p = get();
+        assert(p && "dereferencing an absent Ref");
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
+    bool operator==(const Ref& other) const { return id_ == other.id_; }
+    ObjectId id() const { return id_; }
+    void reset() { id_ = {}; }
+
+private:
+    ObjectId id_;
+};
+
+}  // namespace sky

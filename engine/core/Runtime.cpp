@@ -1,0 +1,286 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace sky {
+namespace {
+
+struct PendingDestroy {
+    ObjectId id;
+    double due;
+};
+
+struct State {
+    State() {
+        objects.reserve(4096);
+        behaviours.reserve(4096);
+        newBehaviours.reserve(256);
+        destroys.reserve(256);
+    }
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Behaviour*> behaviours;     // sorted by (execution order, creation)
+    std::vector<Behaviour*> newBehaviours;  // made since the last start phase
+    std::vector<PendingDestroy> destroys;
+    std::vector<FrameService*> services;
+    Gui* gui = nullptr;
+    FramePhase phase = FramePhase::Idle;
+    std::uint64_t nextSeq = 1;
+    int activeScene = 1;
+    int nextScene = 2;
+    int suspended = 0;
+    double physicsBacklog = 0;
+};
+
+State& s() {
+    static State state;
+    return state;
+}
+
+bool runsBefore(const Behaviour* a, const Behaviour* b, std::uint64_t seqA, std::uint64_t seqB) {
+    const int oa = a->type() ? a->type()->executionOrder() : 0;
+    const int ob = b->type() ? b->type()->executionOrder() : 0;
+    return oa != ob ? oa < ob : seqA < seqB;
+}
+
+const char* hookName(FramePhase p) {
+    switch (p) {
+        case FramePhase::Start: return "start";
+        case FramePhase::Update: return "update";
+        case FramePhase::LateUpdate: return "lateUpdate";
+        case FramePhase::Render: return "onGui";
+        default: return "hook";
+    }
+}
+
+// Hooks run behind a guard so that one faulty behaviour cannot take the frame down.
+template <class Fn>
+void guarded(Behaviour& b, FramePhase phase, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::error("CORE: " + b.gameObject().path() + " (" + (b.type() ? b.type()->name() : "?") + ")." +
+                   hookName(phase) + " threw: " + e.what());
+    } catch (...) {
+        Log::error("CORE: " + b.gameObject().path() + "." + hookName(phase) + " threw");
+    }
+}
+
+bool live(const Behaviour* b) { return !b->destroyRequested() && b->isActiveAndEnabled(); }
+
+}  // namespace
+
+void Runtime::startApplication() {
+    clear();
+    Time::reset();
+    TypeRegistry::resetStatics();
+}
+
+void Runtime::clear() {
+    State& st = s();
+    Scheduler::clear();
+    st.behaviours.clear();
+    st.newBehaviours.clear();
+    st.destroys.clear();
+    // Children go with their roots; delete leaf-most first so no object outlives its parent's pointer.
+    for (auto& o : st.objects) o->transform().children_.clear();
+    st.objects.clear();
+    st.activeScene = 1;
+    st.nextScene = 2;
+    st.suspended = 0;
+    st.physicsBacklog = 0;
+    st.phase = FramePhase::Idle;
+}
+
+FramePhase Runtime::phase() { return s().phase; }
+
+void Runtime::addService(FrameService* service) {
+    if (std::find(s().services.begin(), s().services.end(), service) == s().services.end())
+        s().services.push_back(service);
+}
+
+void Runtime::removeService(FrameService* service) { std::erase(s().services, service); }
+void Runtime::setGui(Gui* gui) { s().gui = gui; }
+
+int Runtime::activeScene() { return s().activeScene; }
+void Runtime::setActiveScene(int handle) { s().activeScene = handle; }
+int Runtime::newSceneHandle() { return s().nextScene++; }
+
+void Runtime::adopt(std::unique_ptr<GameObject> object) { s().objects.push_back(std::move(object)); }
+
+void Runtime::registerBehaviour(Behaviour& b) {
+    b.creationSeq_ = s().nextSeq++;
+    s().newBehaviours.push_back(&b);
+}
+
+std::size_t Runtime::behaviourCount() { return s().behaviours.size() + s().newBehaviours.size(); }
+const std::vector<std::unique_ptr<GameObject>>& Runtime::objects() { return s().objects; }
+
+void Runtime::suspendActivation() { ++s().suspended; }
+bool Runtime::activationSuspended() { return s().suspended > 0; }
+
+void Runtime::resumeActivation() {
+    assert(s().suspended > 0);
+    if (--s().suspended > 0) return;
+    // Objects made or toggled while loading get their hooks now, parents before children.
+    for (std::size_t i = 0; i < s().objects.size(); ++i) {
+        GameObject& o = *s().objects[i];
+        if (!o.activationPending_) continue;
+        o.activationPending_ = false;
+        if (o.activeInHierarchy_ && !o.destroyRequested_) o.runEnableHooks();
+        else if (!o.activeInHierarchy_) o.runDisableHooks();
+    }
+}
+
+void Runtime::destroy(GameObject* object, float delay) {
+    if (!object) return;
+    s().destroys.push_back({object->objectId(), Time::time() + std::max(0.0f, delay)});
+}
+
+void Runtime::destroy(Component* component, float delay) {
+    if (!component) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::error("CORE: " + component->gameObject().path() + ": a transform cannot be destroyed; destroy the object");
+        return;
+    }
+    s().destroys.push_back({component->objectId(), Time::time() + std::max(0.0f, delay)});
+}
+
+void Runtime::destroyComponentNow(Component& c) {
+    GameObject& owner = c.gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        b->destroyRequested_ = true;
+        if (b->live_) {
+            b->live_ = false;
+            guarded(*b, FramePhase::Destroy, [&] { b->onDisable(); });
+        }
+        if (b->awoken_) guarded(*b, FramePhase::Destroy, [&] { b->onDestroy(); });
+        Scheduler::forget(*b);
+        std::erase(s().behaviours, b);
+        std::erase(s().newBehaviours, b);
+    }
+    std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void Runtime::destroyNow(GameObject& root) {
+    // Mark the subtree, run its hooks, then unlink and free it.
+    std::vector<GameObject*> subtree;
+    subtree.push_back(&root);
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
+    for (GameObject* o : subtree) o->destroyRequested_ = true;
+    for (GameObject* o : subtree)
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) {
+                b->live_ = false;
+                guarded(*b, FramePhase::Destroy, [&] { b->onDisable(); });
+            }
+    for (GameObject* o : subtree)
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                b->destroyRequested_ = true;
+                if (b->awoken_) guarded(*b, FramePhase::Destroy, [&] { b->onDestroy(); });
+                Scheduler::forget(*b);
+            }
+    std::erase_if(s().behaviours, [](Behaviour* b) { return b->gameObject().destroyRequested_; });
+    std::erase_if(s().newBehaviours, [](Behaviour* b) { return b->gameObject().destroyRequested_; });
+    if (Transform* p = root.transform().parent()) std::erase(p->children_, &root.transform());
+    root.transform().parent_ = nullptr;
+    for (GameObject* o : subtree) o->transform().children_.clear();
+    std::erase_if(s().objects, [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
+}
+
+void Runtime::destroyScene(int handle) {
+    for (std::size_t i = 0; i < s().objects.size();) {
+        GameObject& o = *s().objects[i];
+        if (o.scene_ == handle && !o.transform().parent()) {
+            destroyNow(o);
+            i = 0;  // the list was compacted
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Runtime::frame(float unscaledDt) {
+    State& st = s();
+    Time::beginFrame(unscaledDt);
+
+    st.phase = FramePhase::SceneChange;
+    for (FrameService* svc : st.services) svc->sceneChange();
+
+    st.phase = FramePhase::Input;
+    for (FrameService* svc : st.services) svc->sampleInput(unscaledDt);
+
+    // Start: behaviours made since the last start join the ordered list first.
+    st.phase = FramePhase::Start;
+    for (Behaviour* b : st.newBehaviours) {
+        auto at = std::upper_bound(st.behaviours.begin(), st.behaviours.end(), b, [](Behaviour* x, Behaviour* y) {
+            return runsBefore(x, y, x->creationSeq_, y->creationSeq_);
+        });
+        st.behaviours.insert(at, b);
+    }
+    st.newBehaviours.clear();
+    for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
+        Behaviour* b = st.behaviours[i];
+        if (b->started_ || !live(b)) continue;
+        b->started_ = true;
+        guarded(*b, FramePhase::Start, [&] { b->start(); });
+    }
+
+    st.phase = FramePhase::Physics;
+    st.physicsBacklog = std::min(st.physicsBacklog + Time::deltaTime(), 0.333);
+    constexpr double step = Time::fixedDeltaTime();
+    while (st.physicsBacklog >= step - 1e-9) {
+        st.physicsBacklog -= step;
+        for (FrameService* svc : st.services) svc->physicsStep(float(step));
+    }
+
+    st.phase = FramePhase::Update;
+    for (FrameService* svc : st.services) svc->beforeUpdate();
+    for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
+        Behaviour* b = st.behaviours[i];
+        if (b->started_ && live(b)) guarded(*b, FramePhase::Update, [&] { b->update(); });
+    }
+
+    st.phase = FramePhase::Calls;
+    Scheduler::runDue();
+    for (FrameService* svc : st.services) svc->afterCalls();
+
+    st.phase = FramePhase::LateUpdate;
+    for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
+        Behaviour* b = st.behaviours[i];
+        if (b->started_ && live(b)) guarded(*b, FramePhase::LateUpdate, [&] { b->lateUpdate(); });
+    }
+
+    st.phase = FramePhase::Render;
+    for (FrameService* svc : st.services) svc->render();
+    if (st.gui)
+        for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
+            Behaviour* b = st.behaviours[i];
+            if (b->started_ && live(b)) guarded(*b, FramePhase::Render, [&] { b->onGui(*st.gui); });
+        }
+
+    st.phase = FramePhase::Destroy;
+    const double now = Time::time();
+    for (std::size_t i = 0; i < st.destroys.size(); ++i) {
+        if (st.destroys[i].due > now) continue;
+        Object* target = Object::find(st.destroys[i].id);
+        st.destroys[i].due = -1;  // handled
+        if (!target) continue;
+        if (auto* go = dynamic_cast<GameObject*>(target)) destroyNow(*go);
+        else if (auto* c = dynamic_cast<Component*>(target)) destroyComponentNow(*c);
+    }
+    std::erase_if(st.destroys, [](const PendingDestroy& d) { return d.due < 0; });
+    for (FrameService* svc : st.services) svc->endFrame();
+    st.phase = FramePhase::Idle;
+}
+
+}  // namespace sky
