@@ -42,6 +42,9 @@ void Time::setTimeScale(float scale) {
 }
 
 void Time::beginFrame(float unscaledDt) {
+    // A stall (debugger, window drag) must not turn into one huge step.
+    if (!std::isfinite(unscaledDt) || unscaledDt < 0) unscaledDt = 0;
+    if (unscaledDt > 0.333f) unscaledDt = 0.333f;
     clock_.unscaledDelta = unscaledDt;
     clock_.delta = unscaledDt * clock_.scale;
     clock_.smoothDelta = clock_.frames == 0 ? clock_.delta : clock_.smoothDelta + (clock_.delta - clock_.smoothDelta) * 0.2f;

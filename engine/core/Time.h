@@ -8,7 +8,7 @@ class Time {
 public:
     /// The frame's game time in seconds: unscaled frame time × time scale (0 while the scale is 0).
     static float deltaTime();
-    /// The frame's real duration in seconds (clamped by the runtime to 0.333 s).
+    /// The frame's real duration in seconds, clamped to [0, 0.333].
     static float unscaledDeltaTime();
     /// deltaTime smoothed over recent frames.
     static float smoothDeltaTime();

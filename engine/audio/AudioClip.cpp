@@ -1,0 +1,108 @@
+#include "engine/audio/AudioClip.h"
+
+#include <filesystem>
+#include <unordered_map>
+
+#include "engine/audio/WavFile.h"
+#include "engine/core/Log.h"
+
+namespace sky {
+namespace {
+
+struct ClipCache {
+    std::unordered_map<std::string, AudioClipRef> byFile;
+    std::string defaultRoot = std::string(SKYROUTE_SOURCE_DIR) + "/content";
+    std::uint64_t nextId = 1;
+};
+
+ClipCache& cache() {
+    // Never destroyed: sources torn down at exit may still hold clips.
+    static ClipCache* c = new ClipCache();
+    return *c;
+}
+
+// Scene files are outside input: a clip path stays inside the content folder.
+bool isContentPath(std::string_view path) {
+    if (path.empty()) return false;
+    const std::filesystem::path p(path);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::string path, int channels, int frequency,
+                     std::vector<std::int16_t> samples)
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      channels_(channels),
+      frequency_(frequency),
+      samples_(std::move(samples)),
+      id_(cache().nextId++) {}
+
+AudioClipRef AudioClip::load(std::string_view path, std::string_view contentRoot) {
+    const std::string root(contentRoot.empty() ? std::string_view(cache().defaultRoot) : contentRoot);
+    const std::string file = (std::filesystem::path(root) / path).lexically_normal().string();
+    if (auto it = cache().byFile.find(file); it != cache().byFile.end()) return it->second;
+
+    WavData wav;
+    std::string error;
+    std::error_code ignored;
+    if (!isContentPath(path))
+        error = "not a path under the content folder";
+    else if (!std::filesystem::is_regular_file(file, ignored))
+        error = "no such file";
+    else
+        readWav16(file, wav, error);
+    if (!error.empty()) {
+        Log::error("AUDIO: " + std::string(path) + ": " + error + "; it plays as silence");
+        wav = {};
+    }
+    AudioClipRef clip(new AudioClip(std::filesystem::path(path).stem().string(), std::string(path),
+                                    wav.channels, wav.frequency, std::move(wav.samples)));
+    cache().byFile.emplace(file, clip);
+    return clip;
+}
+
+AudioClipRef AudioClip::fromSamples(std::string name, int channels, int frequency,
+                                    std::vector<std::int16_t> samples) {
+    if (channels != 1 && channels != 2) {
+        Log::error("AUDIO: clip " + name + ": " + std::to_string(channels) +
+                   " channels; only mono and stereo are played");
+        channels = 0;
+        samples.clear();
+    }
+    if (frequency <= 0) samples.clear();
+    if (channels > 0) samples.resize(samples.size() - samples.size() % std::size_t(channels));
+    return AudioClipRef(new AudioClip(std::move(name), {}, channels, frequency, std::move(samples)));
+}
+
+void AudioClip::clearCache() {
+    cache().byFile.clear();
+}
+void AudioClip::setContentRoot(std::string folder) {
+    cache().defaultRoot = std::move(folder);
+}
+const std::string& AudioClip::contentRoot() {
+    return cache().defaultRoot;
+}
+
+std::string decodeValue(const Json& j, AudioClipRef& out, DecodeContext& ctx) {
+    out.reset();
+    if (j.is_null()) return {};
+    if (!j.is_string()) return "expected a sound path such as \"sounds/click.wav\", or null";
+    const std::string path = j.get<std::string>();
+    if (path.empty()) return {};
+    if (!isContentPath(path)) return "\"" + path + "\" is not a path under the content folder";
+    out = AudioClip::load(path, ctx.contentRoot);
+    return {};
+}
+
+Json encodeValue(const AudioClipRef& clip) {
+    if (!clip || clip->path().empty()) return nullptr;
+    return clip->path();
+}
+
+}  // namespace sky
