@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scheduler.h"
@@ -22,13 +23,14 @@ void Behaviour::setEnabled(bool on) {
     if (on && !live_) {
         if (!awoken_) {
             awoken_ = true;
-            awake();
+            guardedHook(*this, "awake", [this] { awake(); });
         }
+        if (!enabled_ || live_ || !gameObject().activeInHierarchy()) return;  // awake may have changed that
         live_ = true;
-        onEnable();
+        guardedHook(*this, "onEnable", [this] { onEnable(); });
     } else if (!on && live_) {
         live_ = false;
-        onDisable();
+        guardedHook(*this, "onDisable", [this] { onDisable(); });
     }
 }
 
@@ -67,8 +69,7 @@ bool Behaviour::callMethod(std::string_view method, const Arg& arg) {
                    ", given " + argKindName(arg.kind));
         return false;
     }
-    m->call(*this, arg);
-    return true;
+    return guardedHook(*this, m->name.c_str(), [&] { m->call(*this, arg); });
 }
 
 bool Behaviour::startRoutine(std::string_view name) {

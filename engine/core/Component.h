@@ -15,7 +15,7 @@ public:
     Transform& transform() const;
     /// The registered class of this component; nullptr for the transform.
     const TypeInfo* type() const { return type_; }
-    /// Destroy was requested; the component goes at the end of the frame.
+    /// Being destroyed: set when the end-of-frame destruction reaches the component.
     bool destroyRequested() const { return destroyRequested_; }
 
     template <class T>

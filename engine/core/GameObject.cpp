@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scheduler.h"
@@ -41,10 +42,10 @@ Component* GameObject::addComponent(const TypeInfo& type) {
         Runtime::registerBehaviour(*b);
         if (activeInHierarchy_ && !Runtime::activationSuspended() && !activationPending_) {
             b->awoken_ = true;
-            b->awake();
-            if (b->enabled_ && activeInHierarchy_ && !b->live_) {
+            guardedHook(*b, "awake", [b] { b->awake(); });
+            if (b->enabled_ && activeInHierarchy_ && !b->live_ && !b->destroyRequested()) {
                 b->live_ = true;
-                b->onEnable();
+                guardedHook(*b, "onEnable", [b] { b->onEnable(); });
             }
         }
     }
@@ -86,11 +87,11 @@ void GameObject::runEnableHooks() {
         if (!b || b->destroyRequested() || !activeInHierarchy_) continue;
         if (!b->awoken_) {
             b->awoken_ = true;
-            b->awake();
+            guardedHook(*b, "awake", [b] { b->awake(); });
         }
-        if (b->enabled_ && activeInHierarchy_ && !b->live_) {
+        if (b->enabled_ && activeInHierarchy_ && !b->live_ && !b->destroyRequested()) {
             b->live_ = true;
-            b->onEnable();
+            guardedHook(*b, "onEnable", [b] { b->onEnable(); });
         }
     }
 }
@@ -102,7 +103,7 @@ void GameObject::runDisableHooks() {
         Scheduler::stopRoutines(*b, {});
         if (b->live_) {
             b->live_ = false;
-            b->onDisable();
+            guardedHook(*b, "onDisable", [b] { b->onDisable(); });
         }
     }
 }

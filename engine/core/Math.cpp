@@ -37,9 +37,10 @@ Vec3 eulerFromQuat(const Quat& qIn) {
     // m = Ry * Rx * Rz; glm matrices are column-major: m[col][row].
     const glm::mat3 m = glm::mat3_cast(q);
     const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
+    const float cosX = std::hypot(m[2][0], m[2][2]);
+    const float x = std::atan2(sinX, cosX);
     float y, z;
-    if (std::abs(sinX) < 0.9999f) {
+    if (cosX > 1e-6f) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {

@@ -25,6 +25,8 @@ int sendMessage(GameObject& target, std::string_view method, const Arg& arg) {
             m->call(*b, arg);
         } catch (const std::exception& e) {
             Log::error("CORE: message " + std::string(method) + " to " + target.path() + " threw: " + e.what());
+        } catch (...) {
+            Log::error("CORE: message " + std::string(method) + " to " + target.path() + " threw");
         }
         ++calls;
     }

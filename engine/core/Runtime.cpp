@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -56,26 +57,20 @@ const char* hookName(FramePhase p) {
         case FramePhase::Update: return "update";
         case FramePhase::LateUpdate: return "lateUpdate";
         case FramePhase::Render: return "onGui";
+        case FramePhase::Destroy: return "onDisable/onDestroy";
         default: return "hook";
     }
 }
 
-// Hooks run behind a guard so that one faulty behaviour cannot take the frame down.
 template <class Fn>
 void guarded(Behaviour& b, FramePhase phase, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::error("CORE: " + b.gameObject().path() + " (" + (b.type() ? b.type()->name() : "?") + ")." +
-                   hookName(phase) + " threw: " + e.what());
-    } catch (...) {
-        Log::error("CORE: " + b.gameObject().path() + "." + hookName(phase) + " threw");
-    }
+    guardedHook(b, hookName(phase), std::forward<Fn>(fn));
 }
 
-bool live(const Behaviour* b) { return !b->destroyRequested() && b->isActiveAndEnabled(); }
-
 }  // namespace
+
+// Only behaviours whose onEnable ran take part in the frame (not those waiting out a load).
+bool Runtime::isLive(const Behaviour* b) { return b->live_ && !b->destroyRequested() && b->isActiveAndEnabled(); }
 
 void Runtime::startApplication() {
     clear();
@@ -230,7 +225,7 @@ void Runtime::frame(float unscaledDt) {
     st.newBehaviours.clear();
     for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
         Behaviour* b = st.behaviours[i];
-        if (b->started_ || !live(b)) continue;
+        if (b->started_ || !isLive(b)) continue;
         b->started_ = true;
         guarded(*b, FramePhase::Start, [&] { b->start(); });
     }
@@ -247,7 +242,7 @@ void Runtime::frame(float unscaledDt) {
     for (FrameService* svc : st.services) svc->beforeUpdate();
     for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
         Behaviour* b = st.behaviours[i];
-        if (b->started_ && live(b)) guarded(*b, FramePhase::Update, [&] { b->update(); });
+        if (b->started_ && isLive(b)) guarded(*b, FramePhase::Update, [&] { b->update(); });
     }
 
     st.phase = FramePhase::Calls;
@@ -257,7 +252,7 @@ void Runtime::frame(float unscaledDt) {
     st.phase = FramePhase::LateUpdate;
     for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
         Behaviour* b = st.behaviours[i];
-        if (b->started_ && live(b)) guarded(*b, FramePhase::LateUpdate, [&] { b->lateUpdate(); });
+        if (b->started_ && isLive(b)) guarded(*b, FramePhase::LateUpdate, [&] { b->lateUpdate(); });
     }
 
     st.phase = FramePhase::Render;
@@ -265,7 +260,7 @@ void Runtime::frame(float unscaledDt) {
     if (st.gui)
         for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
             Behaviour* b = st.behaviours[i];
-            if (b->started_ && live(b)) guarded(*b, FramePhase::Render, [&] { b->onGui(*st.gui); });
+            if (b->started_ && isLive(b)) guarded(*b, FramePhase::Render, [&] { b->onGui(*st.gui); });
         }
 
     st.phase = FramePhase::Destroy;

@@ -84,6 +84,7 @@ private:
     static void registerBehaviour(Behaviour& b);
     static void destroyNow(GameObject& object);
     static void destroyComponentNow(Component& component);
+    static bool isLive(const Behaviour* b);
 };
 
 }  // namespace sky

@@ -109,11 +109,11 @@ void Scheduler::startRoutine(Behaviour& owner, Routine routine, std::string_view
     list.push_back({Ref<Behaviour>(&owner), &owner, std::string(name), routine.release(), false});
     // The list may grow while the routine runs; address it by index.
     const std::size_t index = list.size() - 1;
-    RunningRoutine r = list[index];
+    const Routine::Handle handle = list[index].handle;
     ++q().resumeDepth;
-    r.handle.resume();
+    handle.resume();
     --q().resumeDepth;
-    if (r.handle.done()) list[index].stopped = true;
+    if (handle.done()) list[index].stopped = true;
 }
 
 void Scheduler::stopRoutines(const Behaviour& owner, std::string_view name) {
@@ -155,6 +155,8 @@ void Scheduler::runDue() {
         } catch (const std::exception& e) {
             Log::error("CORE: scheduled call " + method->name + " on " + target->gameObject().path() +
                        " threw: " + e.what());
+        } catch (...) {
+            Log::error("CORE: scheduled call " + method->name + " on " + target->gameObject().path() + " threw");
         }
         if (repeating && !calls[i].cancelled) {
             calls[i].due += calls[i].period;
@@ -171,11 +173,12 @@ void Scheduler::runDue() {
             continue;
         }
         if (!due(routines[i].handle.promise())) continue;
-        RunningRoutine copy = routines[i];
+        // The list may grow while the routine runs, so hold the handle, not a reference into it.
+        const Routine::Handle handle = routines[i].handle;
         ++q().resumeDepth;
-        copy.handle.resume();
+        handle.resume();
         --q().resumeDepth;
-        if (copy.handle.done()) routines[i].stopped = true;
+        if (handle.done()) routines[i].stopped = true;
     }
     freeStopped();
 }

@@ -90,6 +90,7 @@ public:
 
     template <class C, class T>
     TypeInfo& field(std::string name, T C::*member) {
+        if (findField(name)) return *this;  // registered before
         FieldInfo f;
         f.name = std::move(name);
         f.decode = [member](Component& c, const Json& j, DecodeContext& ctx) {
@@ -107,6 +108,7 @@ public:
     /// A field read and written through accessors (for values that must react when set).
     template <class C, class T>
     TypeInfo& property(std::string name, T (C::*getter)() const, void (C::*setter)(T)) {
+        if (findField(name)) return *this;
         FieldInfo f;
         f.name = std::move(name);
         f.decode = [getter, setter](Component& c, const Json& j, DecodeContext& ctx) {
@@ -127,6 +129,7 @@ public:
     template <class C, class R, class... A>
     TypeInfo& method(std::string name, R (C::*m)(A...)) {
         static_assert(sizeof...(A) <= 1, "a method called by name takes at most one argument");
+        if (findMethod(name)) return *this;
         MethodInfo info;
         info.name = std::move(name);
         if constexpr (sizeof...(A) == 0) {
@@ -143,6 +146,7 @@ public:
 
     template <class C>
     TypeInfo& routine(std::string name, Routine (C::*m)()) {
+        if (findRoutine(name)) return *this;
         routines_.push_back({std::move(name), [m](Component& c) { return (static_cast<C&>(c).*m)(); }});
         return *this;
     }
@@ -151,6 +155,8 @@ public:
     /// application start.
     template <class T>
     TypeInfo& staticField(std::string name, T* variable) {
+        // A second registration must not take the current value as the program-start one.
+        if (findStatic(name)) return *this;
         StaticFieldInfo info;
         info.name = std::move(name);
         const std::string where = name_ + "." + info.name;
