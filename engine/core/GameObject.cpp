@@ -40,6 +40,8 @@ Component* GameObject::addComponent(const TypeInfo& type) {
     components_.push_back(std::move(made));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         Runtime::registerBehaviour(*b);
+        // Added during a load: its hooks run when activation resumes.
+        if (Runtime::activationSuspended()) activationPending_ = true;
         if (activeInHierarchy_ && !Runtime::activationSuspended() && !activationPending_) {
             b->awoken_ = true;
             guardedHook(*b, "awake", [b] { b->awake(); });
