@@ -1,0 +1,28 @@
+#pragma once
+// The face of engine/render: the data a renderer draws (cameras, meshes and materials, lights,
+// sprites, particles, text meshes), the standard follow and look-at cameras, and the immediate-mode
+// drawing pass. No drawing device lives here.
+#include "engine/render/Camera.h"
+#include "engine/render/Gui.h"
+#include "engine/render/HeightGrid.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshSpec.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PropertyNames.h"
+#include "engine/render/RecordingGui.h"
+#include "engine/render/Rect.h"
+#include "engine/render/RenderEnums.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/RunwayMesh.h"
+#include "engine/render/SmoothFollow.h"
+#include "engine/render/SmoothLookAt.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TerrainShape.h"
+#include "engine/render/TextMesh.h"
