@@ -4,6 +4,12 @@
 // A load replaces the current scene: its objects are destroyed, persistent ones kept; the new
 // scene's objects get awake/onEnable while loading and start in the first frame after it.
 // Unknown names and indices, and files that do not load, are one error line and nothing changes.
+//
+// Requests wait for the SceneChange phase of the next frame; when several are made before it, only
+// the last one counts. load() is carried out in that phase. loadAsync() reads the file in that
+// phase (progress 0.45) and puts the scene in place in the one after (isDone). An operation whose
+// request was replaced by a later one, or whose file failed to load, is done with that later change
+// or that failure; one for an unknown scene never completes.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -60,6 +66,8 @@ public:
 
 private:
     SceneManager() = default;
+    static void settle(float progress, bool done);
+    static void failed(const std::string& message);
 };
 
 }  // namespace sky

@@ -1,0 +1,107 @@
+#include "engine/scene/Content.h"
+
+#include <algorithm>
+
+#include "engine/scene/JsonFile.h"
+
+namespace sky {
+namespace {
+
+struct ContentState {
+    std::filesystem::path root = std::filesystem::path(SKYROUTE_SOURCE_DIR "/content");
+    std::vector<std::string> scenes;
+};
+
+ContentState& state() {
+    static ContentState s;
+    return s;
+}
+
+// A scene name becomes a file name under scenes/, so it must not reach elsewhere.
+std::string sceneNameProblem(const std::string& name) {
+    if (name.empty()) return "an empty scene name";
+    if (name == "." || name == "..") return "scene name \"" + name + "\"";
+    if (name.find_first_of("/\\") != std::string::npos || name.find('\0') != std::string::npos)
+        return "scene name \"" + name + "\" holds a path separator";
+    return {};
+}
+
+}  // namespace
+
+const std::filesystem::path& Content::root() { return state().root; }
+
+void Content::setRoot(const std::filesystem::path& folder) { state().root = folder; }
+
+std::filesystem::path Content::resolve(std::string_view relative) {
+    if (relative.empty() || relative.find('\0') != std::string_view::npos) return {};
+    const std::filesystem::path path(relative);
+    if (path.is_absolute() || path.has_root_path()) return {};
+    for (const auto& part : path)
+        if (part == "..") return {};
+    return state().root / path;
+}
+
+bool Content::loadBuildList(std::string& error) {
+    state().scenes.clear();
+    const std::filesystem::path file = state().root / "build.json";
+    const std::string label = file.string();
+    Json doc;
+    if (!readJsonFile(file, label, doc, error)) return false;
+    if (!doc.is_object()) {
+        error = label + ": expected an object {\"scenes\": [...]}";
+        return false;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "scenes") {
+            error = label + ": unknown key \"" + it.key() + "\"";
+            return false;
+        }
+    const auto scenes = doc.find("scenes");
+    if (scenes == doc.end() || !scenes->is_array()) {
+        error = label + ": \"scenes\" must be a list of scene names";
+        return false;
+    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < scenes->size(); ++i) {
+        const Json& item = (*scenes)[i];
+        const std::string where = label + ": scenes[" + std::to_string(i) + "]: ";
+        if (!item.is_string()) {
+            error = where + "expected a scene name";
+            return false;
+        }
+        const std::string name = item.get<std::string>();
+        if (auto problem = sceneNameProblem(name); !problem.empty()) {
+            error = where + problem;
+            return false;
+        }
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            error = where + "\"" + name + "\" is listed twice";
+            return false;
+        }
+        names.push_back(name);
+    }
+    state().scenes = std::move(names);
+    return true;
+}
+
+int Content::buildIndexOf(std::string_view sceneName) {
+    const auto& scenes = state().scenes;
+    const auto it = std::find(scenes.begin(), scenes.end(), sceneName);
+    return it == scenes.end() ? -1 : int(it - scenes.begin());
+}
+
+const std::string* Content::sceneNameAt(int buildIndex) {
+    const auto& scenes = state().scenes;
+    if (buildIndex < 0 || buildIndex >= int(scenes.size())) return nullptr;
+    return &scenes[std::size_t(buildIndex)];
+}
+
+int Content::sceneCount() { return int(state().scenes.size()); }
+
+std::filesystem::path Content::scenePath(std::string_view sceneName) {
+    return state().root / "scenes" / (std::string(sceneName) + ".json");
+}
+
+void Content::setBuildList(std::vector<std::string> names) { state().scenes = std::move(names); }
+
+}  // namespace sky

@@ -1,0 +1,197 @@
+// Ray casts: what lies under the aircraft, and what a ray must not see.
+#include <functional>
+#include <ostream>
+
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace sky::test {
+namespace {
+
+using RaycastTest = PhysicsTest;
+
+struct GroundCase {
+    const char* name;
+    std::function<void(GameObject*)> make;  // a 10 × 10 ground under (0, 1, 0)-ish, its top at `top`
+    float top;
+};
+void PrintTo(const GroundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GroundProbeTest : public PhysicsTest, public ::testing::WithParamInterface<GroundCase> {};
+
+TEST_P(GroundProbeTest, ADownwardRayReportsTheGroundItHitsAndNothingOverTheEdge) {
+    const GroundCase c = GetParam();
+    GameObject* sea = object("Sea", {0, 1, 0});
+    sea->setTag("Water");
+    c.make(sea);
+    GameObject* land = object("Land", {20, 1, 0});
+    land->setTag("Environment");
+    c.make(land);
+
+    const auto down = [](float x, float z) { return Physics::raycast({x, 30, z}, {0, -1, 0}); };
+    for (float x : {-4.9f, 0.0f, 3.3f}) {
+        auto hit = down(x, 2);
+        ASSERT_TRUE(hit) << c.name << " x " << x;
+        EXPECT_EQ(hit->collider->gameObject().tag(), "Water") << c.name;
+        EXPECT_NEAR(hit->distance, 30 - c.top, 1e-3f) << c.name;
+        EXPECT_NEAR(hit->point.y, c.top, 1e-3f) << c.name;
+        EXPECT_NEAR(hit->point.x, x, 1e-3f) << c.name;
+        EXPECT_GT(hit->normal.y, 0.999f) << c.name;
+    }
+    auto onLand = down(21, -3);
+    ASSERT_TRUE(onLand) << c.name;
+    EXPECT_EQ(onLand->collider->gameObject().tag(), "Environment") << c.name;
+    EXPECT_FALSE(down(5.2f, 0)) << c.name << ": between the two, over the edge";
+    EXPECT_FALSE(down(0, -5.3f)) << c.name;
+    EXPECT_FALSE(down(-40, 0)) << c.name << ": beyond the world";
+    EXPECT_FALSE(Physics::raycast({0, 30, 0}, {0, -1, 0}, 28.5f - c.top))
+        << c.name << ": short of the ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, GroundProbeTest,
+    ::testing::Values(GroundCase{"mesh plane",
+                                 [](GameObject* go) {
+                                     auto* m = go->addComponent<MeshCollider>();
+                                     m->shape = MeshColliderShape::Plane;
+                                     m->size = {10, 0, 10};
+                                 },
+                                 1},
+                      GroundCase{"box",
+                                 [](GameObject* go) {
+                                     go->addComponent<BoxCollider>()->size = {10, 2, 10};
+                                 },
+                                 2},
+                      GroundCase{
+                          "triangle mesh",
+                          [](GameObject* go) {
+                              auto* m = go->addComponent<MeshCollider>();
+                              m->vertices = {{-5, 0.5f, -5}, {5, 0.5f, -5}, {5, 0.5f, 5}, {-5, 0.5f, 5}};
+                              m->indices = {0, 1, 2, 0, 2, 3};
+                          },
+                          1.5f},
+                      GroundCase{"flat terrain",
+                                 [](GameObject* go) {
+                                     auto* t = go->addComponent<TerrainCollider>();
+                                     t->size = {10, 4, 10};
+                                     t->resolution = 2;
+                                     t->heights.assign(9, 0.25f);
+                                 },
+                                 2}),
+    [](const ::testing::TestParamInfo<GroundCase>& info) { return "ground" + std::to_string(info.index); });
+
+// Heights are read row by row along x, centred on the object, each cell split from its (x1, z0)
+// corner to its (x0, z1) corner — the layout of the drawn terrain.
+TEST_F(RaycastTest, TerrainHeightsFollowTheGridLayout) {
+    GameObject* land = object("Terrain", {100, 0, 50});
+    auto* t = land->addComponent<TerrainCollider>();
+    t->size = {20, 10, 40};
+    t->resolution = 2;                // points at x = 90, 100, 110 and z = 30, 50, 70
+    t->heights = {0.0f, 0.1f, 0.2f,   // z = 30
+                  0.3f, 0.4f, 0.5f,   // z = 50
+                  0.6f, 0.7f, 0.9f};  // z = 70
+    auto heightAt = [](float x, float z) {
+        auto hit = Physics::raycast({x, 50, z}, {0, -1, 0});
+        return hit ? hit->point.y : -1.0f;
+    };
+    EXPECT_NEAR(heightAt(90.01f, 30.01f), 0.0f, 0.01f);
+    EXPECT_NEAR(heightAt(109.99f, 30.01f), 2.0f, 0.01f);
+    EXPECT_NEAR(heightAt(90.01f, 69.99f), 6.0f, 0.01f);
+    EXPECT_NEAR(heightAt(109.99f, 69.99f), 9.0f, 0.01f);
+    EXPECT_NEAR(heightAt(100, 50), 4.0f, 1e-3f);
+    // In the cell (100..110, 50..70) a point near its (x1, z1) corner lies in the triangle
+    // (x1 z0, x1 z1, x0 z1), and one near its (x0, z0) corner in (x0 z0, x1 z0, x0 z1).
+    const float u = 0.9f, v = 0.8f;  // fractions across the cell
+    const float h00 = 4, h10 = 5, h01 = 7, h11 = 9;
+    const float expected = h11 + (h01 - h11) * (1 - u) + (h10 - h11) * (1 - v);
+    EXPECT_NEAR(heightAt(100 + 10 * u, 50 + 20 * v), expected, 1e-3f);
+    const float nearOrigin = h00 + (h10 - h00) * 0.2f + (h01 - h00) * 0.1f;
+    EXPECT_NEAR(heightAt(100 + 10 * 0.2f, 50 + 20 * 0.1f), nearOrigin, 1e-3f);
+}
+
+TEST_F(RaycastTest, SeesTheNearestSolidColliderAsThingsAreNow) {
+    GameObject* low = boxObject("Low", {0, 0, 0}, {4, 1, 4});
+    boxObject("Cloud", {0, 10, 0}, {4, 1, 4}, true);
+    auto hit = Physics::raycast({0, 20, 0}, {0, -2, 0});  // not a unit direction
+    ASSERT_TRUE(hit) << "a collider made this frame is seen at once";
+    EXPECT_EQ(hit->collider->gameObject().name(), "Low");
+    EXPECT_NEAR(hit->distance, 19.5f, 1e-3f);
+
+    auto withTriggers = Physics::raycast({0, 20, 0}, {0, -1, 0}, 100, true);
+    ASSERT_TRUE(withTriggers);
+    EXPECT_EQ(withTriggers->collider->gameObject().name(), "Cloud");
+
+    GameObject* roof = boxObject("Roof", {0, 5, 0}, {4, 1, 4});
+    hit = Physics::raycast({0, 20, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "Roof") << "the nearest";
+    roof->getComponent<BoxCollider>()->setEnabled(false);
+    low->transform().setPosition({0, 2, 0});
+    hit = Physics::raycast({0, 20, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "Low");
+    EXPECT_NEAR(hit->point.y, 2.5f, 1e-3f) << "where the transform put it, before any step";
+}
+
+// The ground probe starts inside the aircraft: its own colliders must not answer.
+TEST_F(RaycastTest, IgnoresCollidersTheRayStartsIn) {
+    ground();
+    GameObject* plane = boxObject("Plane", {0, 3, 0}, {2, 1, 3});
+    body(plane, false);
+    GameObject* pod = object("Pod", {0, 2.8f, 0}, plane);
+    pod->addComponent<SphereCollider>()->radius = 0.4f;
+    steps(1);
+    auto hit = Physics::raycast({0, 3, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "Ground");
+    EXPECT_NEAR(hit->distance, 3.0f, 1e-3f);
+    auto pointedAtPod = Physics::raycast({0, 2.8f, 3}, {0, 0, -1});
+    ASSERT_TRUE(pointedAtPod) << "seen from outside, the same collider is hit";
+    EXPECT_EQ(pointedAtPod->collider->gameObject().name(), "Plane");
+}
+
+// Centre, size and the object's scale and turn all shape what a ray meets.
+TEST_F(RaycastTest, CentreScaleAndTurnShapeTheCollider) {
+    GameObject* crate = object("Crate", {0, 0, 0});
+    crate->transform().setLocalScale({2, 3, 2});
+    auto* b = crate->addComponent<BoxCollider>();
+    b->center = {0, 1, 0};
+    b->size = {1, 1, 1};
+    GameObject* ball = object("Ball", {10, 0, 0});
+    ball->transform().setLocalScale({1, 2, 1});
+    auto* s = ball->addComponent<SphereCollider>();
+    s->center = {0, 1, 0};
+    s->radius = 0.5f;
+    GameObject* pipe = object("Pipe", {20, 0, 0});
+    pipe->transform().setEulerAngles({0, 90, 0});  // its z axis now along world x
+    auto* c = pipe->addComponent<CapsuleCollider>();
+    c->direction = 2;
+    c->height = 4;
+    c->radius = 0.5f;
+    auto topAt = [](float x, float z) {
+        auto hit = Physics::raycast({x, 50, z}, {0, -1, 0});
+        return hit ? hit->point.y : -100.0f;
+    };
+    EXPECT_NEAR(topAt(0.9f, 0), 4.5f, 1e-3f) << "(centre + half size) × scale";
+    EXPECT_EQ(topAt(1.1f, 0), -100.0f);
+    EXPECT_NEAR(topAt(10, 0), 2 + 1, 1e-3f) << "a ball takes the largest scale: radius 1 about y = 2";
+    EXPECT_NEAR(topAt(21.4f, 0), 0.5f, 1e-3f) << "the capsule lies along world x after the turn";
+    EXPECT_NEAR(topAt(21.9f, 0), 0.3f, 1e-3f) << "in its round end";
+    EXPECT_EQ(topAt(22.1f, 0), -100.0f);
+    EXPECT_EQ(topAt(20, 1.0f), -100.0f);
+}
+
+TEST_F(RaycastTest, ABadRayIsAnErrorAndHitsNothing) {
+    boxObject("Block", {0, 0, 0}, {4, 4, 4});
+    EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, 0, 0}));
+    EXPECT_TRUE(Log::containsError("PHYSICS: raycast needs a direction that is not zero"));
+    Log::clear();
+    EXPECT_FALSE(Physics::raycast({0, NAN, 0}, {0, -1, 0}));
+    EXPECT_TRUE(Log::containsError("PHYSICS: raycast needs a finite"));
+    EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, -1, 0}, 0));
+    EXPECT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}));
+}
+
+}  // namespace
+}  // namespace sky::test
