@@ -1,0 +1,10 @@
+#include "app/AppHooks.h"
+
+namespace sky {
+
+AppHooks& appHooks() {
+    static AppHooks hooks;
+    return hooks;
+}
+
+}  // namespace sky

@@ -1,0 +1,76 @@
+#include "app/AppStart.h"
+
+#include "app/TypeRegistrations.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputService.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
+
+namespace sky {
+namespace {
+
+// A missing build list only matters once a scene is asked for by name or index.
+std::string& buildListError() {
+    static std::string error;
+    return error;
+}
+
+bool namesSceneFile(std::string_view scene) {
+    return scene.ends_with(".json");
+}
+
+}  // namespace
+
+bool startApp(const AppOptions& options, InputSource& input, std::string& error) {
+    static InputService inputService;
+    Runtime::startApplication();
+    SceneManager::reset();
+    SceneManager::instance();
+    registerAllTypes();
+
+    std::filesystem::path prefsFile = options.prefs.empty() ? Prefs::defaultPath() : options.prefs;
+    if (prefsFile.empty()) {
+        error = "no preferences file: neither XDG_DATA_HOME nor HOME is set; give --prefs PATH";
+        return false;
+    }
+    if (!Prefs::open(prefsFile)) {
+        std::string reason = Prefs::lastError();
+        if (reason.starts_with("PREFS: ")) reason.erase(0, 7);
+        error = (options.prefs.empty() ? "preferences: " : "--prefs: ") + reason;
+        return false;
+    }
+    SceneManager::onSceneChanged([] { Prefs::saveIfChanged(); });
+
+    Input::reset();
+    Input::setSource(&input);
+    Runtime::addService(&inputService);
+
+    Content::setRoot(options.content.empty() ? std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content"
+                                             : options.content);
+    buildListError().clear();
+    if (!Content::loadBuildList(buildListError()) && buildListError().empty())
+        buildListError() = "cannot read the build list of " + Content::root().string();
+    return true;
+}
+
+bool loadFirstScene(std::string_view scene, std::string& error) {
+    if (scene.empty()) scene = "0";
+    if (!buildListError().empty() && !namesSceneFile(scene)) {
+        error = buildListError();
+        return false;
+    }
+    const bool loaded = SceneManager::loadNow(scene, error);
+    SceneManager::takeLoadFailure();  // reported here, not again after the first frame
+    return loaded;
+}
+
+bool finishApp() {
+    // Objects go first: their last hooks may still write preferences. Clearing here also keeps
+    // objects from outliving the core's object table at program exit.
+    Runtime::clear();
+    return Prefs::saveIfChanged();
+}
+
+}  // namespace sky

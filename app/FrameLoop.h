@@ -1,0 +1,47 @@
+#pragma once
+// The headless clock: frames of a fixed real duration, up to an optional limit, each timed on the
+// wall clock. A scene load that fails during a frame stops the run.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/FrameTimes.h"
+
+namespace sky {
+
+enum class FrameStatus {
+    Ran,
+    LimitReached,  ///< the run's --frames/--seconds are used up; no frame ran
+    LoadFailed,    ///< the frame ran and a scene load in it failed (see loadFailure())
+};
+
+class FrameLoop {
+  public:
+    /// `limit`: most frames the run may have; none means no limit.
+    FrameLoop(float frameSeconds, std::optional<std::int64_t> limit);
+
+    /// Runs one frame of Runtime::frame.
+    FrameStatus step();
+
+    float frameSeconds() const { return frameSeconds_; }
+    std::int64_t frames() const { return frames_; }
+    const std::optional<std::int64_t>& limit() const { return limit_; }
+    bool limitReached() const { return limit_ && frames_ >= *limit_; }
+    /// Whole frames that cover `seconds` of unscaled time (a partial frame counts as one).
+    std::int64_t framesFor(double seconds) const;
+    const std::string& loadFailure() const { return loadFailure_; }
+    const FrameTimes& times() const { return times_; }
+
+  private:
+    float frameSeconds_;
+    std::optional<std::int64_t> limit_;
+    std::int64_t frames_ = 0;
+    std::string loadFailure_;
+    FrameTimes times_;
+};
+
+/// The frame limit that --frames and --seconds give together (the stricter one), if any.
+std::optional<std::int64_t> frameLimitOf(std::optional<std::int64_t> frames, std::optional<double> seconds,
+                                         float frameSeconds);
+
+}  // namespace sky

@@ -1,0 +1,20 @@
+#include "app/FrontEnd.h"
+
+#include <iostream>
+
+#include "app/AppHooks.h"
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+
+namespace sky {
+
+int runSkyroute(int argc, const char* const* argv, const AppHooks& hooks) {
+    AppOptions options;
+    if (auto status = parseCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
+    if (options.headless) return runHeadless(options, hooks, std::cout, std::cerr);
+    if (hooks.desktop) return hooks.desktop(options);
+    std::cerr << "skyroute: the desktop window is not built yet; use --headless\n";
+    return 2;
+}
+
+}  // namespace sky

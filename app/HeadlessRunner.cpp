@@ -1,0 +1,91 @@
+#include "app/HeadlessRunner.h"
+
+#include "app/AppHooks.h"
+#include "app/AppStart.h"
+#include "app/Autopilot.h"
+#include "app/FrameLoop.h"
+#include "app/Report.h"
+#include "app/ScenarioParser.h"
+#include "app/ScenarioRunner.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace sky {
+namespace {
+
+constexpr const char* kName = "skyroute: ";
+
+// Frames after the script, or without one: up to the run's limit; without a limit, none after a
+// script and the default length without one. While the autopilot flies, until the level ends.
+FrameStatus runRest(FrameLoop& loop, const AppOptions& options, const AppHooks& hooks, bool scripted) {
+    const bool flying = options.autopilot && hooks.autopilot;
+    std::optional<std::int64_t> end = loop.limit();
+    if (!end && !scripted && !flying) end = AppOptions::kDefaultFrames;
+    if (!end && !flying) return FrameStatus::Ran;
+    while (!end || loop.frames() < *end) {
+        if (flying && hooks.report.outcomeNow() != "none") break;
+        const FrameStatus status = loop.step();
+        if (status == FrameStatus::LoadFailed) return status;
+        if (status == FrameStatus::LimitReached) break;
+    }
+    return FrameStatus::Ran;
+}
+
+}  // namespace
+
+int runHeadless(const AppOptions& options, const AppHooks& hooks, std::ostream& out, std::ostream& err) {
+    if (options.autopilot && !hooks.autopilot) {
+        err << kName << "--autopilot is " << kAutopilotNotBuilt << "\n";
+        return 2;
+    }
+    if (!options.screenshot.empty() && !hooks.screenshot) {
+        err << kName << "--screenshot is not runnable yet: the renderer is not built\n";
+        return 2;
+    }
+    Scenario scenario;
+    std::string error;
+    const bool scripted = !options.script.empty();
+    if (scripted && !parseScenarioFile(options.script, scenario, error)) {
+        err << kName << error << "\n";
+        return 2;
+    }
+    const int startStep = scripted ? firstSceneStep(scenario) : -1;
+
+    ScriptedInput input;
+    // Input keeps a pointer to its source; leave none behind once this run's device is gone.
+    struct Unplug {
+        ~Unplug() { Input::setSource(nullptr); }
+    } unplug;
+    if (!startApp(options, input, error) || (startStep < 0 && !loadFirstScene(options.scene, error))) {
+        err << kName << error << "\n";
+        return 2;
+    }
+    if (options.autopilot) hooks.autopilot->setEngaged(true);
+
+    const float frameSeconds = 1.0f / float(options.fps);
+    FrameLoop loop(frameSeconds, frameLimitOf(options.frames, options.seconds, frameSeconds));
+    const auto stop = [&](const std::string& message) {
+        err << kName << message << "\n";
+        finishApp();
+        return 2;
+    };
+    int status = 0;
+    ScenarioOutcome outcome;
+    if (scripted) {
+        outcome = ScenarioRunner(loop, input, hooks.ui, hooks.autopilot, out).run(scenario, startStep);
+        if (outcome.aborted) return stop(outcome.abortMessage);
+        if (outcome.failed > 0) status = 1;
+    }
+    if (runRest(loop, options, hooks, scripted) == FrameStatus::LoadFailed) return stop(loop.loadFailure());
+    if (scripted) out << outcome.passed << " passed, " << outcome.failed << " failed" << std::endl;
+
+    if (!options.screenshot.empty() && !hooks.screenshot(options.screenshot, error)) {
+        err << kName << "--screenshot " << options.screenshot.string() << ": " << error << "\n";
+        status = 2;
+    }
+    if (!finishApp()) status = status ? status : 1;
+    if (options.report) out << makeReport(loop.frames(), loop.times(), hooks.report).dump() << std::endl;
+    return status;
+}
+
+}  // namespace sky

@@ -1,0 +1,213 @@
+#include <fstream>
+
+#include "app/AppHooks.h"
+#include "app/Autopilot.h"
+#include "app/FrontEnd.h"
+#include "app/HeadlessRunner.h"
+#include "engine/core/Time.h"
+#include "tests/app/AppTest.h"
+
+namespace sky {
+namespace {
+
+struct Result {
+    int status = -1;
+    std::vector<std::string> out;
+    std::string err;
+};
+
+class Headless : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        options.headless = true;
+    }
+
+    Result run() {
+        std::ostringstream out, err;
+        Result r;
+        r.status = runHeadless(options, hooks, out, err);
+        r.out = linesOf(out.str());
+        r.err = err.str();
+        return r;
+    }
+
+    std::filesystem::path script(const std::string& text) {
+        const auto file = testFolder() / "script.json";
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    static Json lastLine(const Result& r) {
+        EXPECT_FALSE(r.out.empty());
+        return r.out.empty() ? Json() : Json::parse(r.out.back(), nullptr, false);
+    }
+
+    AppHooks hooks;
+};
+
+TEST_F(Headless, TheReportIsTheLastLine) {
+    options.frames = 5;
+    options.report = true;
+    Prefs::setInt("kept", 1);  // dropped: the run opens the preferences afresh
+    const Result r = run();
+    EXPECT_EQ(r.status, 0) << r.err;
+    const Json report = lastLine(r);
+    EXPECT_EQ(report["scene"], "Start");
+    EXPECT_EQ(report["frames"], 5);
+    EXPECT_EQ(report["outcome"], "none");
+    EXPECT_TRUE(report["prefs"].is_object());
+}
+
+TEST_F(Headless, RunLengthComesFromTheLimitsOrTheDefault) {
+    options.report = true;
+    EXPECT_EQ(lastLine(run())["frames"], AppOptions::kDefaultFrames);
+    options.fps = 30;
+    options.seconds = 0.5;
+    EXPECT_EQ(lastLine(run())["frames"], 15);
+    options.frames = 4;
+    EXPECT_EQ(lastLine(run())["frames"], 4);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 1 / 30.f, 1e-7);
+}
+
+TEST_F(Headless, AScriptRunsAsLongAsItsSteps) {
+    options.script = script(
+        R"([{"scene": "Probe"}, {"frames": 12}, {"expect": {"field": {"ProbeCounter.updates": 12}}}])");
+    options.report = true;
+    const Result r = run();
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_GE(r.out.size(), 3u);
+    EXPECT_EQ(r.out[r.out.size() - 2], "1 passed, 0 failed");
+    EXPECT_EQ(lastLine(r)["frames"], 12);
+    EXPECT_EQ(lastLine(r)["scene"], "Probe");
+}
+
+TEST_F(Headless, AFailedCheckGivesStatusOne) {
+    options.script = script(R"([{"expect": {"scene": "Probe"}}, {"expect": {"scene": "Start"}}])");
+    const Result r = run();
+    EXPECT_EQ(r.status, 1);
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(r.out.back(), "1 passed, 1 failed");
+}
+
+TEST_F(Headless, PrefsSetByTheScriptAreSavedAtTheEnd) {
+    options.script = script(R"([{"prefs": {"set": {"p_Cash": 13000}}}])");
+    EXPECT_EQ(run().status, 0);
+    std::ifstream in(options.prefs);
+    EXPECT_EQ(Json::parse(in, nullptr, false).value("p_Cash", 0), 13000);
+}
+
+TEST_F(Headless, ABadScriptStopsBeforeAnythingRuns) {
+    options.script = script(R"([{"frames": 3}, {"expect": {"sceen": "Start"}}])");
+    options.report = true;
+    const Result r = run();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find(options.script.string() + ": step 2: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\"sceen\""), std::string::npos) << r.err;
+}
+
+TEST_F(Headless, ABrokenStartSceneExitsWithStatusTwo) {
+    for (bool scripted : {false, true}) {
+        const std::string file = (fixtureContent() / "broken" / "BadTransform.json").string();
+        options.scene = scripted ? "" : file;
+        options.script = scripted ? script("[{\"scene\": \"" + file + "\"}]") : std::filesystem::path();
+        const Result r = run();
+        EXPECT_EQ(r.status, 2) << scripted;
+        EXPECT_NE(r.err.find("BadTransform.json"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Ground/Pole"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(Headless, AnUnknownStartSceneExitsWithStatusTwo) {
+    options.scene = "Nowhere";
+    const Result r = run();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Nowhere"), std::string::npos) << r.err;
+}
+
+TEST_F(Headless, ALoadFailingDuringTheRunExitsWithStatusTwo) {
+    options.scene = "Probe";
+    options.script =
+        script(R"([{"call": {"object": "Counter", "method": "loadScene", "arg": "Broken"}}, {"frames": 3}])");
+    const Result r = run();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Broken.json: Counter: ProbeCounter.speed"), std::string::npos) << r.err;
+}
+
+TEST_F(Headless, AutopilotAndScreenshotAreNotRunnableYet) {
+    options.autopilot = true;
+    Result r = run();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--autopilot is not runnable yet"), std::string::npos) << r.err;
+    options.autopilot = false;
+    options.screenshot = testFolder() / "shot.png";
+    r = run();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--screenshot is not runnable yet"), std::string::npos) << r.err;
+}
+
+class CountdownAutopilot : public Autopilot {
+  public:
+    bool on = false;
+    void setEngaged(bool engaged) override { on = engaged; }
+    bool engaged() const override { return on; }
+};
+
+TEST_F(Headless, WithTheAutopilotTheRunEndsWithTheLevel) {
+    CountdownAutopilot pilot;
+    hooks.autopilot = &pilot;
+    hooks.report.outcome = [] { return std::string(Time::frameCount() >= 42 ? "complete" : "none"); };
+    hooks.report.routeItems = [] { return 3; };
+    options.autopilot = true;
+    options.report = true;
+    const Result r = run();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(pilot.on);
+    const Json report = lastLine(r);
+    EXPECT_EQ(report["frames"], 42);
+    EXPECT_EQ(report["outcome"], "complete");
+    EXPECT_EQ(report["items"], 3);
+
+    options.seconds = 0.25;  // or at the limit
+    EXPECT_EQ(lastLine(run())["frames"], 15);
+}
+
+TEST_F(Headless, TheScreenshotHookWritesAfterTheLastFrame) {
+    std::int64_t shotAtFrame = -1;
+    hooks.screenshot = [&](const std::filesystem::path&, std::string&) {
+        shotAtFrame = Time::frameCount();
+        return true;
+    };
+    options.frames = 7;
+    options.screenshot = testFolder() / "shot.png";
+    EXPECT_EQ(run().status, 0);
+    EXPECT_EQ(shotAtFrame, 7);
+}
+
+TEST(FrontEnd, WithoutHeadlessTheDesktopIsAsked) {
+    const char* argv[] = {"skyroute", "--frames", "3"};
+    AppHooks hooks;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runSkyroute(3, argv, hooks), 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "skyroute: the desktop window is not built yet; use --headless\n");
+
+    AppOptions seen;
+    hooks.desktop = [&](const AppOptions& options) {
+        seen = options;
+        return 0;
+    };
+    EXPECT_EQ(runSkyroute(3, argv, hooks), 0);
+    EXPECT_EQ(seen.frames, 3);
+}
+
+TEST(FrontEnd, ABadOptionExitsWithStatusTwo) {
+    const char* argv[] = {"skyroute", "--headless", "--fps", "none"};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runSkyroute(4, argv, AppHooks{}), 2);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("--fps"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sky
