@@ -1,9 +1,16 @@
 #include "app/AppHooks.h"
 
+#include "app/UiQueryDriver.h"
+
 namespace sky {
 
 AppHooks& appHooks() {
-    static AppHooks hooks;
+    static UiQueryDriver ui;
+    static AppHooks hooks = [] {
+        AppHooks h;
+        h.ui = &ui;
+        return h;
+    }();
     return hooks;
 }
 

@@ -1,9 +1,15 @@
 #include "app/AppStart.h"
 
+#include <map>
+
 #include "app/TypeRegistrations.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
+#include "engine/platform/Application.h"
+#include "engine/render/RecordingGui.h"
+#include "engine/scene/JsonFile.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
@@ -19,6 +25,29 @@ std::string& buildListError() {
 
 bool namesSceneFile(std::string_view scene) {
     return scene.ends_with(".json");
+}
+
+// The addresses the game may open, by key: {"privacy": "https://…", …}. No file means no links.
+bool loadLinkTable(const std::filesystem::path& file, std::string& error) {
+    std::map<std::string, std::string> links;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        Json doc;
+        if (!readJsonFile(file, file.string(), doc, error)) return false;
+        if (!doc.is_object()) {
+            error = file.string() + ": the link table must be an object of key to address";
+            return false;
+        }
+        for (const auto& [key, url] : doc.items()) {
+            if (!url.is_string()) {
+                error = file.string() + ": link \"" + key + "\" must be a text";
+                return false;
+            }
+            links[key] = url.get<std::string>();
+        }
+    }
+    Application::setLinks(std::move(links));
+    return true;
 }
 
 }  // namespace
@@ -46,9 +75,19 @@ bool startApp(const AppOptions& options, InputSource& input, std::string& error)
     Input::reset();
     Input::setSource(&input);
     Runtime::addService(&inputService);
+    // Widgets read this frame's touches, so the event system runs after the input service.
+    Runtime::addService(&UiEventSystem::instance());
+    Screen::setSize(options.size.width, options.size.height);
+    if (options.headless) {
+        // onGui still runs headless; its drawing is recorded and dropped each frame.
+        static RecordingGui painter;
+        painter.setScreenSize(float(options.size.width), float(options.size.height));
+        painter.install();
+    }
 
     Content::setRoot(options.content.empty() ? std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content"
                                              : options.content);
+    if (!loadLinkTable(Content::root() / "links.json", error)) return false;
     buildListError().clear();
     if (!Content::loadBuildList(buildListError()) && buildListError().empty())
         buildListError() = "cannot read the build list of " + Content::root().string();

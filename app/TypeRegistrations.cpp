@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-// Each module that registers component classes adds its header here and one line below.
+#include "engine/anim/Anim.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "game/GameTypes.h"
 
 namespace sky {
 namespace {
@@ -16,8 +21,13 @@ std::vector<void (*)()>& extraRegistrations() {
 }  // namespace
 
 void registerAllTypes() {
-    // One line per module, in dependency order, e.g.:
-    //   registerPhysicsTypes();
+    // Engine services first: game classes refer to their components.
+    registerPhysicsTypes();
+    registerAudioTypes();
+    registerAnimTypes();
+    registerRenderTypes();
+    registerUiTypes();
+    registerGameTypes();
     for (auto* registration : extraRegistrations()) registration();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppStart.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
 #include "tests/app/AppTest.h"
 
 namespace sky {
@@ -81,6 +82,43 @@ TEST_F(AppTest, EachStartIsAFreshRun) {
     EXPECT_TRUE(Runtime::objects().empty());
     EXPECT_EQ(ProbeCounter::total, 0);
     EXPECT_EQ(SceneManager::activeScene().name, "");
+}
+
+TEST_F(AppTest, TheLinkTableComesFromTheContentFolder) {
+    // A content folder of its own: the build list of the fixtures and a links.json written here.
+    const std::filesystem::path content = testFolder() / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::copy_file(fixtureContent() / "build.json", content / "build.json");
+    AppOptions withLinks = options;
+    withLinks.content = content;
+
+    struct Case {
+        const char* what;
+        const char* file;  // nullptr: no links.json
+        bool starts;
+        const char* privacy;  // the link "privacy" afterwards
+    };
+    const Case cases[] = {
+        {"no file, no links", nullptr, true, ""},
+        {"addresses by key", R"({"privacy": "https://example.org/p", "more": "https://example.org/m"})", true,
+         "https://example.org/p"},
+        {"not an object", R"(["https://example.org/p"])", false, ""},
+        {"an address that is not a text", R"({"privacy": 3})", false, ""},
+        {"truncated", R"({"privacy": "https://exa)", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(content / "links.json");
+        if (c.file) std::ofstream(content / "links.json") << c.file;
+        Application::setLinks({{"privacy", "https://stale.example.org"}});
+        std::string error;
+        EXPECT_EQ(startApp(withLinks, input, error), c.starts) << error;
+        if (c.starts) {
+            EXPECT_EQ(Application::link("privacy"), c.privacy);
+        } else {
+            EXPECT_NE(error.find("links.json"), std::string::npos) << error;
+        }
+    }
 }
 
 }  // namespace
