@@ -17,12 +17,14 @@
 #include "game/flight/plane_activator.h"
 #include "game/flight/rayCast.h"
 #include "game/flight/speedometer.h"
+#include "game/UiAnimationProperties.h"
 #include "game/state/SharedStateTypes.h"
 
 namespace sky {
 
 void registerGameTypes() {
     registerSharedStateTypes();
+    registerUiAnimationProperties();
     MyAudioSettings::registerType();
     PlaySound::registerType();
     Aircraft_Handle::registerType();
