@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
@@ -126,8 +128,8 @@ void Aircraft_Handle::update() {
         tapCount = 0;
     followTouches();
     if (!touchPad) thumbStickOutput();
-    position.x = shapeAxis(position.x, deadZone.x, roundHorizontal, 0);
-    position.y = shapeAxis(position.y, deadZone.y, roundVertical, 1);
+    position.x = shapeAxis(position.x, deadZone.x, roundHorizontal);
+    position.y = shapeAxis(position.y, deadZone.y, roundVertical);
 }
 
 void Aircraft_Handle::findDirectionButtons() {
@@ -210,8 +212,9 @@ void Aircraft_Handle::latch(int fingerId) {
 void Aircraft_Handle::thumbStickOutput() {
     if (guiTouchOffset.x == 0 || guiTouchOffset.y == 0) {
         if (!thumbStickReported_)
-            Log::error("FLIGHT: " + describe(*this) + ": the thumb-stick has no travel (maximumOffset " +
-                       std::to_string(maximumOffset) + "); steering output stays 0");
+            Log::error(fmt::format("FLIGHT: {}: the thumb-stick has no travel (maximumOffset {}, width {}); "
+                                   "steering output stays 0",
+                                   describe(*this), maximumOffset, defaultRect.width));
         thumbStickReported_ = true;
         position = {0, 0};
         return;
@@ -219,12 +222,14 @@ void Aircraft_Handle::thumbStickOutput() {
     position = (Vec2(pixelInset.x, pixelInset.y) + guiTouchOffset - guiCenter) / guiTouchOffset;
 }
 
-float Aircraft_Handle::shapeAxis(float value, float zone, bool round, int axis) {
+float Aircraft_Handle::shapeAxis(float value, float zone, bool round) {
     if (normalize && zone >= 1) {
-        if (!deadZoneReported_[axis])
-            Log::error("FLIGHT: " + describe(*this) + ": a dead zone of " + std::to_string(zone) + " on " +
-                       (axis == 0 ? "x" : "y") + " leaves nothing to normalize; that axis stays 0");
-        deadZoneReported_[axis] = true;
+        // One line for the pad, however many of its axes are affected.
+        if (!deadZoneReported_)
+            Log::error(fmt::format("FLIGHT: {}: deadZone ({}, {}) leaves nothing to normalize; "
+                                   "an axis with a dead zone of 1 or more stays 0",
+                                   describe(*this), deadZone.x, deadZone.y));
+        deadZoneReported_ = true;
         return 0;
     }
     if (std::abs(value) < zone) return 0;

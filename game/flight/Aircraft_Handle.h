@@ -131,11 +131,11 @@ private:
     void followTouches();
     void latch(int fingerId);
     void thumbStickOutput();
-    /// Dead zone, normalisation and rounding of one axis (0: x, 1: y).
-    float shapeAxis(float value, float zone, bool round, int axis);
+    /// Dead zone, normalisation and rounding of one axis.
+    float shapeAxis(float value, float zone, bool round);
     void startDirection(const char* routineName);
 
-    bool deadZoneReported_[2] = {false, false};
+    bool deadZoneReported_ = false;
     bool thumbStickReported_ = false;
 };
 

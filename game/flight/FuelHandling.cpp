@@ -8,10 +8,10 @@ namespace sky {
 void FuelHandling::registerType() {
     TypeRegistry::add<FuelHandling>("FuelHandling")
         .field("image", &FuelHandling::image)
-        .field("time", &FuelHandling::time)
-        .field("last", &FuelHandling::last)
         .staticField("sprites", &FuelHandling::sprites)
         .staticField("sp", &FuelHandling::sp)
+        .field("time", &FuelHandling::time)
+        .field("last", &FuelHandling::last)
         .staticField("itself", &FuelHandling::itself);
 }
 

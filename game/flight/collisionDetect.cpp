@@ -20,9 +20,11 @@ void collisionDetect::registerType() {
         .field("planeRgb", &collisionDetect::planeRgb)
         .field("heli", &collisionDetect::heli)
         .field("forceAp", &collisionDetect::forceAp)
+        .staticField("isWaterDetected", &collisionDetect::isWaterDetected)
         .field("explosionPrefab", &collisionDetect::explosionPrefab)
         .field("explodeOnce", &collisionDetect::explodeOnce)
         .field("planeCrash", &collisionDetect::planeCrash)
+        .staticField("environment_collision", &collisionDetect::environment_collision)
         .field("waterImpact", &collisionDetect::waterImpact)
         .field("sF", &collisionDetect::sF)
         .method("setActive", &collisionDetect::setActive)
@@ -30,9 +32,7 @@ void collisionDetect::registerType() {
         .method("freez_it", &collisionDetect::freez_it)
         .method("destroyMessage", &collisionDetect::destroyMessage)
         .method("applyForce", &collisionDetect::applyForce)
-        .method("getColliders", &collisionDetect::getColliders)
-        .staticField("isWaterDetected", &collisionDetect::isWaterDetected)
-        .staticField("environment_collision", &collisionDetect::environment_collision);
+        .method("getColliders", &collisionDetect::getColliders);
 }
 
 void collisionDetect::start() {

@@ -9,12 +9,12 @@ namespace sky {
 
 void rayCast::registerType() {
     TypeRegistry::add<rayCast>("rayCast")
+        .staticField("isWater", &rayCast::isWater)
         .field("distance", &rayCast::distance)
+        .staticField("isLandDistance", &rayCast::isLandDistance)
         .field("myPos", &rayCast::myPos)
         .field("rayEmiter", &rayCast::rayEmiter)
-        .method("raycaster", &rayCast::raycaster)
-        .staticField("isWater", &rayCast::isWater)
-        .staticField("isLandDistance", &rayCast::isLandDistance);
+        .method("raycaster", &rayCast::raycaster);
 }
 
 void rayCast::start() {

@@ -101,7 +101,8 @@ const DeadZoneFault kDeadZoneFaults[] = {
     {"dead_zone_above_one", normalized({1.5f, 0}), {3, 0}, {0, 0}, 1},
     {"vertical_dead_zone_of_one", normalized({0, 1}), {0, -0.5f}, {0, 0}, 1},
     {"the_other_axis_still_steers", normalized({1, 0}, false, true), {2, 0.6f}, {0, 1}, 1},
-    {"both_axes_report_once_each", normalized({1, 1}), {2, 2}, {0, 0}, 2},
+    {"both_axes_share_one_line", normalized({1, 1}), {2, 2}, {0, 0}, 1},
+    {"inside_a_dead_zone_of_one_still_reports", normalized({1, 0}), {0.5f, 0}, {0, 0}, 1},
     {"without_normalize_nothing_divides", {false, false, false, {1, 1}, 0.5f}, {2, -3}, {2, -3}, 0},
 };
 

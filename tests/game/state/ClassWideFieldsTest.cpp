@@ -13,6 +13,7 @@
 #include "game/audio/PlaySound.h"
 #include "game/flight/Aircraft_Handle.h"
 #include "game/flight/BlastExplosion.h"
+#include "game/flight/FuelHandling.h"
 #include "game/flight/HeliController.h"
 #include "game/flight/collisionDetect.h"
 #include "game/flight/plane_activator.h"
@@ -72,6 +73,14 @@ const std::vector<SharedField>& sharedFields() {
         VALUE_FIELD(collisionDetect, isWaterDetected, false, true, R::Owner),
         VALUE_FIELD(collisionDetect, environment_collision, false, true, R::Owner),
         VALUE_FIELD(BlastExplosion, blast, false, true, R::Owner),
+        // Class-wide fields the flight classes keep to themselves reset with the run too: a pad list
+        // gathered in an earlier run would otherwise never be gathered again.
+        VALUE_FIELD(Aircraft_Handle, enumeratedJoysticks, false, true, R::Owner),
+        VALUE_FIELD(Aircraft_Handle, tapTimeDelta, 0.1f, 0.5f, R::Owner),
+        VALUE_FIELD(Aircraft_Handle, wheelMove, false, true, R::Owner),
+        VALUE_FIELD(rayCast, isLandDistance, false, true, R::Owner),
+        VALUE_FIELD(FuelHandling, sprites, Json::array(), Json::array({"hud/fuel_1.png"}), R::Owner),
+        VALUE_FIELD(FuelHandling, sp, 0, 3, R::Owner),
 
         VALUE_FIELD(GameManager_AP, isPause, false, true, R::Here),
         VALUE_FIELD(GameManager_AP, isComplete, false, true, R::Here),
