@@ -1,15 +1,12 @@
 // One frame of the flight fixture (tests/fixtures/flight/heli_flight.json): the aircraft with its
 // controller circling at height 60 at full throttle, steered by tilt through the pad, with the
-// switchboard, the ground probe, the sound manager and the HUD widgets. Budget: 30 µs per frame, and
-// no heap allocation in the aircraft controller's per-frame update.
+// switchboard, the ground probe, the sound manager and the HUD widgets. Budgets: 30 µs per frame
+// (BM_FlightFrame), and no heap allocation in the aircraft controller's per-frame update
+// (BM_HeliControllerUpdate, counted by the shared counting allocator; it fails when nonzero).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <new>
 #include <string>
 
 #include "engine/anim/Anim.h"
@@ -21,8 +18,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RecordingGui.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "game/GameTypes.h"
 #include "game/audio/PlaySound.h"
@@ -32,60 +31,7 @@
 #include "game/flight/rayCast.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/state/SharedStateTypes.h"
-
-namespace {
-
-// Allocation counting: only while `counting` is on, so setup and the benchmark library are not charged.
-std::atomic<bool> counting{false};
-std::atomic<std::size_t> allocations{0};
-
-void* allocate(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    const auto rounded = (size + align - 1) / align * align;
-    return std::aligned_alloc(align, rounded == 0 ? align : rounded);
-}
-
-void* orThrow(void* memory) {
-    if (memory == nullptr) throw std::bad_alloc();
-    return memory;
-}
-
-}  // namespace
-
-// The replacements pair malloc with free; GCC cannot see that once it inlines them into this file.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) { return orThrow(allocate(size)); }
-void* operator new[](std::size_t size) { return orThrow(allocate(size)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return orThrow(allocateAligned(size, a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return orThrow(allocateAligned(size, a)); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return allocateAligned(size, a);
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return allocateAligned(size, a);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -126,7 +72,9 @@ sky::HeliController* loadFlight(std::string& error) {
         }
         if (o["name"] == "HUD")
             for (sky::Json& child : o["children"])
-                if (child["name"] == "throtle Slider") child["components"][1]["value"] = 1;
+                if (child["name"] == "throtle Slider")
+                    for (sky::Json& c : child["components"])
+                        if (c["type"] == "Slider") c["value"] = 1;
     }
     if (!sky::SceneLoader::loadDocument(doc, "heli_flight.json", error)) return nullptr;
     sky::GameObject* level = sky::GameObject::find("Level");
@@ -135,62 +83,117 @@ sky::HeliController* loadFlight(std::string& error) {
     return aircraft ? aircraft->getComponent<sky::HeliController>() : nullptr;
 }
 
+/// A fresh run with the flight fixture loaded and flown for ten seconds into a steady right turn at
+/// height 60; heli() is nullptr after SkipWithError when it does not load. The destructor undoes
+/// the services.
+class FlightRun {
+public:
+    explicit FlightRun(benchmark::State& state) {
+        sky::Log::setPrinting(false);
+        sky::Prefs::detach();
+        sky::Runtime::startApplication();
+        sky::Input::reset();
+        sky::Input::setSource(&input_);
+        sky::Runtime::addService(&inputService_);
+        // The headless game's frame: widgets hit-tested after input, onGui drawn into a recording.
+        sky::UiEventSystem::instance().reset();
+        sky::Runtime::addService(&sky::UiEventSystem::instance());
+        painter_.install();
+        registerTypes();
+        std::string error;
+        heli_ = loadFlight(error);
+        if (!heli_) {
+            state.SkipWithError(("the flight fixture did not load: " + error).c_str());
+            return;
+        }
+        // Rolled right: the pad's tilt routines keep the aircraft in a steady turn inside the mission area.
+        input_.setTilt({0.5f, -1, 0});
+        for (int i = 0; i < 600; ++i) sky::Runtime::frame(kFrame);
+    }
+    ~FlightRun() {
+        sky::Runtime::startApplication();
+        painter_.uninstall();
+        sky::Runtime::removeService(&sky::UiEventSystem::instance());
+        sky::Runtime::removeService(&inputService_);
+        sky::Input::setSource(nullptr);
+        sky::Input::reset();
+    }
+    FlightRun(const FlightRun&) = delete;
+    FlightRun& operator=(const FlightRun&) = delete;
+
+    sky::HeliController* heli() const { return heli_; }
+
+    /// Flags a run in which the aircraft stopped flying: its frames would not be the budgeted ones.
+    bool stillFlying(benchmark::State& state) const {
+        const bool flying = heli_->speed > 0.9f && !sky::GameManager_AP::isFailed && !heli_->mov_status;
+        if (!flying) state.SkipWithError("the aircraft stopped flying during the run");
+        return flying;
+    }
+
+private:
+    sky::ScriptedInput input_;
+    sky::InputService inputService_;
+    sky::RecordingGui painter_;
+    sky::HeliController* heli_ = nullptr;
+};
+
+// A whole frame of the fixture through the runtime. Budget: 30 µs.
 void BM_FlightFrame(benchmark::State& state) {
-    sky::Log::setPrinting(false);
-    sky::Prefs::detach();
-    sky::Runtime::startApplication();
-    sky::ScriptedInput input;
-    sky::InputService inputService;
-    sky::Input::reset();
-    sky::Input::setSource(&input);
-    sky::Runtime::addService(&inputService);
-    registerTypes();
+    FlightRun run(state);
+    if (!run.heli()) return;
 
-    std::string error;
-    sky::HeliController* heli = loadFlight(error);
-    if (!heli) {
-        state.SkipWithError(("the flight fixture did not load: " + error).c_str());
-        return;
-    }
-    // Rolled right: the pad's tilt routines keep the aircraft in a steady turn inside the mission area.
-    input.setTilt({0.5f, -1, 0});
-    for (int i = 0; i < 600; ++i) sky::Runtime::frame(kFrame);
-
-    std::int64_t frames = 0;
-    allocations = 0;
-    counting = true;
-    const auto began = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        sky::Runtime::frame(kFrame);
-        ++frames;
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    counting = false;
-    const double frameAllocs = frames ? double(allocations.load()) / double(frames) : 0;
-
-    // The controller's own update, counted alone: the other behaviours are not its budget.
-    allocations = 0;
-    counting = true;
-    for (int i = 0; i < 1000; ++i) heli->update();
-    counting = false;
-    const double updateAllocs = double(allocations.load()) / 1000;
-
-    const bool flying = heli->speed > 0.9f && !sky::GameManager_AP::isFailed && !heli->mov_status;
-    if (!flying) state.SkipWithError("the aircraft stopped flying during the run");
-    const double usPerFrame = frames ? seconds * 1e6 / double(frames) : 0;
-    state.counters["frame_allocs"] = frameAllocs;
-    state.counters["update_allocs"] = updateAllocs;
-    std::printf(
-        "BM_FlightFrame: %.2f us per frame (budget 30), %.3f allocs per frame, %.3f allocs per "
-        "HeliController update (budget 0), %lld frames, height %.1f, speed %.3f\n",
-        usPerFrame, frameAllocs, updateAllocs, static_cast<long long>(frames), heli->transform().position().y,
-        heli->speed);
-
-    sky::Runtime::startApplication();
-    sky::Runtime::removeService(&inputService);
-    sky::Input::setSource(nullptr);
-    sky::Input::reset();
+    const float heading0 = run.heli()->rot.y;
+    const sky::test::AllocationCounter allocations;
+    for (auto _ : state) sky::Runtime::frame(kFrame);
+    const std::size_t allocated = allocations.count();
+    if (!run.stillFlying(state)) return;
+    // Everything the frame allocates, the engine's and every behaviour's: for information.
+    state.counters["frame_allocs"] =
+        benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
+    // Degrees turned per frame and the height: the frames are those of a flying, turning aircraft.
+    state.counters["turn_deg"] =
+        benchmark::Counter(double(run.heli()->rot.y - heading0), benchmark::Counter::kAvgIterations);
+    state.counters["height"] = run.heli()->transform().position().y;
 }
 BENCHMARK(BM_FlightFrame)->Unit(benchmark::kMicrosecond);
+
+// The controller's per-frame update, counted alone. Budget: no allocation. The behaviour is switched
+// off so the runtime does not run it; each iteration runs a frame of everything else (not counted)
+// and then the update, in the same live scene, after the pad's tilt routines have set the stick.
+void BM_HeliControllerUpdate(benchmark::State& state) {
+    FlightRun run(state);
+    sky::HeliController* heli = run.heli();
+    if (!heli) return;
+    heli->setEnabled(false);
+
+    // A zero means nothing unless the counter sees an allocation that certainly happens.
+    const sky::test::AllocationCounter probe;
+    ::operator delete(::operator new(16));
+    if (probe.count() != 1) {
+        state.SkipWithError("the allocation counter does not see operator new");
+        return;
+    }
+
+    std::size_t counted = 0;
+    double updateSeconds = 0;
+    for (auto _ : state) {
+        sky::Runtime::frame(kFrame);
+        const auto began = std::chrono::steady_clock::now();
+        const sky::test::AllocationCounter update;
+        heli->update();
+        counted += update.count();
+        updateSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
+    if (!run.stillFlying(state)) return;
+    state.counters["update_allocs"] = double(counted);
+    state.counters["update_us"] =
+        benchmark::Counter(updateSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    if (counted != 0) {
+        const std::string why = "HeliController::update allocated " + std::to_string(counted) +
+                                " times in " + std::to_string(state.iterations()) + " updates (budget 0)";
+        state.SkipWithError(why.c_str());
+    }
+}
+BENCHMARK(BM_HeliControllerUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

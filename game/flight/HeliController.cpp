@@ -209,7 +209,9 @@ void HeliController::start() {
     rb = Component::getComponent<Rigidbody>();
     isComplete = false;
 
-    if (isMissionsMode()) {
+    // Nothing in a level changes the mode, so the frame reads it from here instead of the store.
+    missionsMode_ = isMissionsMode();
+    if (missionsMode_) {
         if (Prefs::getInt(keys::NewLevels) > 1) {
             GameObject* startPose = GameObject::findWithTag("PlayerPos");
             playerPosition = startPose ? &startPose->transform() : nullptr;
@@ -304,7 +306,7 @@ void HeliController::update() {
     }
 
     // 2. Missions-mode speed effect.
-    if (isMissionsMode() && !isComplete) show(Spikes, displayV / 1.5f >= 150);
+    if (missionsMode_ && !isComplete) show(Spikes, displayV / 1.5f >= 150);
 
     // 3. Up button.
     updateUpButton();
@@ -370,11 +372,11 @@ void HeliController::update() {
     if (joyPos.x != 0) rot.y = lerpAngle(rot.y, rot.y + joyPos.x * speed * 8, dt * 2);
 
     // 15. Horizon gauge.
+    // A UI element sits where its anchored position puts it; the transform's position plays no part.
     if (RectTransform* gauge = angleVal.get()) {
-        if (GameObject* body = aircraft_obj.get()) {
+        if (GameObject* body = aircraft_obj.get())
             gauge->anchoredPosition.y = 250 * body->transform().localRotation().x;
-            gauge->transform().setLocalEulerAngles(Vec3(0, 0, rot.z));
-        }
+        gauge->transform().setLocalEulerAngles(Vec3(0, 0, rot.z));
     }
 
     // 16. Attitude.

@@ -180,6 +180,9 @@ public:
     static constexpr float kGearLockSeconds = 6.5f;
 
 private:
+    /// "ModeSelection" was missions at start.
+    bool missionsMode_ = false;
+
     void raiseGearPrompt();
     void moveForward(float distance);
     void startStallDescent(float forwardDistance);

@@ -1,5 +1,5 @@
 #include "tests/engine/anim/AnimFixture.h"
-#include "tests/engine/anim/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace sky::test {
 namespace {

@@ -1,26 +1,6 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/audio/NullAudioDevice.h"
 #include "tests/engine/audio/AudioFixture.h"
-
-// Counts every allocation of this test program, so frames of playing sound can be shown to make none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/CountingAllocator.h"
 
 namespace sky::test {
 namespace {
@@ -42,7 +22,7 @@ TEST_F(AllocationTest, FramesOfChangingSoundAllocateNothing) {
     }
     frames(2);
 
-    const long before = allocations.load();
+    const long before = long(sky::test::allocationCount());
     for (int f = 0; f < 200; ++f) {
         for (AudioSource* s : sources) {
             s->pitch = lerp(s->pitch, 1.5f, kDt);
@@ -54,7 +34,7 @@ TEST_F(AllocationTest, FramesOfChangingSoundAllocateNothing) {
         AudioListener::setVolume(f % 2 ? 1.0f : 0.5f);
         frame();
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(long(sky::test::allocationCount()) - before, 0);
 }
 
 }  // namespace

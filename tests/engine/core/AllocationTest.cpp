@@ -1,6 +1,6 @@
 // Steady-state frames allocate nothing: behaviours, pending calls and running routines included.
 #include "tests/engine/core/CoreFixture.h"
-#include "tests/engine/core/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace sky::test {
 namespace {

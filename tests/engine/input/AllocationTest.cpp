@@ -1,25 +1,5 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/engine/input/InputFixture.h"
-
-// Counts every allocation of this test program, so a frame of input can be shown to make none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/CountingAllocator.h"
 
 namespace sky {
 namespace {
@@ -30,7 +10,7 @@ TEST_F(InputTest, SteadyFramesAllocateNothing) {
     device.setTilt({0.3f, -0.5f, -0.8f});
     for (int i = 0; i < 3; ++i) frame();
 
-    long before = allocations.load();
+    long before = long(sky::test::allocationCount());
     float sink = 0.0f;
     for (int i = 0; i < 200; ++i) {
         device.move(0, {float(i), 100.0f});
@@ -42,7 +22,7 @@ TEST_F(InputTest, SteadyFramesAllocateNothing) {
         sink += Input::getAxis("Horizontal") + Input::getAxisRaw("Vertical") + Input::acceleration().x;
         sink += float(Input::getKeyDown(Key::Escape));
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(long(sky::test::allocationCount()) - before, 0);
     EXPECT_GT(sink, 0.0f);
 }
 

@@ -5,12 +5,11 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <new>
 
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace {
-std::atomic<long> allocations{0};
 std::atomic<long> bulletAllocations{0};
 
 void* countedBulletAlloc(std::size_t size) {
@@ -21,18 +20,6 @@ void bulletFree(void* p) {
     std::free(p);
 }
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace sky::test {
 namespace {
@@ -71,17 +58,17 @@ TEST_F(AllocationTest, SteadyStepsAllocateNothing) {
     for (int i = 0; i < 150; ++i) frame(-3 + 0.3f * float(i));
 
     for (int i = 0; i < 3; ++i) frame(8.0f);  // back to hover in a gate: new pairs, settled in
-    long ours = allocations.load(), bullets = bulletAllocations.load();
+    long ours = long(sky::test::allocationCount()), bullets = bulletAllocations.load();
     for (int i = 0; i < 100; ++i) frame(8.0f + 0.01f * float(i % 2));  // the crate at rest meanwhile
-    const long hoverOurs = allocations.load() - ours, hoverBullets = bulletAllocations.load() - bullets;
+    const long hoverOurs = long(sky::test::allocationCount()) - ours, hoverBullets = bulletAllocations.load() - bullets;
     EXPECT_EQ(hoverOurs, 0);
     EXPECT_EQ(hoverBullets, 0);
 
-    ours = allocations.load();
+    ours = long(sky::test::allocationCount());
     bullets = bulletAllocations.load();
 
     for (int i = 0; i < 150; ++i) frame(-3 + 0.3f * float(i));
-    const long flightOurs = allocations.load() - ours, flightBullets = bulletAllocations.load() - bullets;
+    const long flightOurs = long(sky::test::allocationCount()) - ours, flightBullets = bulletAllocations.load() - bullets;
     btAlignedAllocSetCustom(nullptr, nullptr);
     EXPECT_EQ(flightOurs, 0);
     EXPECT_LE(flightBullets, 2 * (kGates + 1)) << "two per gate met, and the ground";

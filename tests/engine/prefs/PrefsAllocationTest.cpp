@@ -1,7 +1,7 @@
 // Several behaviours read keys every frame, and frames allocate nothing.
 #include <string>
 
-#include "tests/engine/prefs/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/engine/prefs/PrefsFixture.h"
 
 namespace sky::test {

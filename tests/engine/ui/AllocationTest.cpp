@@ -1,28 +1,5 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/engine/ui/UiFixture.h"
-
-// GCC takes the free() below for a mismatch with the new it replaces.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Counts every allocation of this test program, so steady UI frames can be shown to make none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/CountingAllocator.h"
 
 namespace sky {
 namespace {
@@ -53,14 +30,14 @@ TEST_F(AllocationTest, FramesWithFingersOnTheHudAllocateNothing) {
     }
     UiDrawList::build(drawn);
 
-    const long before = allocations.load();
+    const long before = long(sky::test::allocationCount());
     for (int i = 0; i < 120; ++i) {
         device.move(0, {150.0f + float(i), 120});
         device.move(2, {150.0f + float(i % 30), 400});
         frame();
         UiDrawList::build(drawn);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(long(sky::test::allocationCount()) - before, 0);
     EXPECT_GT(slider->value(), 0.2f);
     EXPECT_EQ(probe->calls, (std::vector<std::string>{"flag true"}));
 }

@@ -173,6 +173,47 @@ TEST_F(HeliFlight, StallOnWaterDriftsForwardAtTwentyUnitsPerSecond) {
     EXPECT_NEAR(position().z - z0, 2 * 1 * 10, 0.5f) << "2 × isPlane_Exspeed × 10 per second at speed 0";
 }
 
+TEST_F(HeliFlight, StallOverWaterAboveTheRunwayHeightRunsBothDescents) {
+    load([](Json& doc) { objectIn(doc, "Aircraft")["transform"]["position"] = {3000, 10, 0}; });
+    runFor(0.7f);  // the probe's first look finds the sea
+    ASSERT_TRUE(rayCast::isWater);
+    ASSERT_GT(position().y, 5);
+    const float z0 = position().z;
+    runFor(0.2f);
+    // (1.5 × 2 in the air + 2 × 10 on water) × isPlane_Exspeed per second, along a nose that is
+    // easing down toward 18 degrees.
+    const float covered = position().z - z0;
+    EXPECT_GT(covered, 23 * 0.2f * std::cos(glm::radians(18.0f)));
+    EXPECT_LT(covered, 23 * 0.2f + 1e-3f);
+}
+
+TEST_F(HeliFlight, PitchInputIsApproachedTwiceAFrameOnAFastGroundRun) {
+    struct Case {
+        const char* what;
+        float height;
+        float speed;
+        float pitchInput;  // joyPos.y after one frame from 0 with the stick fully forward
+    };
+    const Case cases[] = {
+        {"fast on the runway", 2, 0.8f, 1 - (1 - kDt) * (1 - kDt)},
+        {"slow on the runway", 2, 0.4f, kDt},
+        {"fast in the air", 50, 0.8f, kDt},
+        {"stalled", 2, 0.05f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        load([&](Json& doc) { objectIn(doc, "Aircraft")["transform"]["position"] = {0, c.height, 0}; });
+        frame();
+        placeAircraft({0, c.height, 0});
+        heli->speed = c.speed;
+        heli->joyPos = {0, 0};
+        frameWithStick({0, 1});
+        EXPECT_NEAR(heli->joyPos.y, c.pitchInput, 1e-6);
+        TearDown();
+    }
+}
+
 TEST_F(HeliFlight, CeilingPushesBackToJustBelowIt) {
     struct Case {
         int ceiling;

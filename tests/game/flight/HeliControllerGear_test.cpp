@@ -49,8 +49,10 @@ TEST_F(HeliGear, ToggleLocksTheGearForSixAndAHalfSeconds) {
     EXPECT_EQ(plays("buttonClickSound"), 1);
     EXPECT_EQ(plays("landing_out"), 0);
 
-    runFor(0.3f);
-    EXPECT_TRUE(heli->gear_anim);
+    runFor(0.1f);
+    EXPECT_FALSE(heli->gear_anim) << "still locked at 6.43 s";
+    runFor(0.2f);
+    EXPECT_TRUE(heli->gear_anim) << "free again by 6.63 s";
     toggleGear();
     frame();
     EXPECT_TRUE(heli->isLandingGear);
