@@ -1,5 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "game/ads/AdManager.h"
+#include "game/ads/Gameplayads.h"
+#include "game/ads/SettingAds.h"
+#include "game/ads/StaticAd_Mode.h"
 #include "game/audio/MyAudioSettings.h"
 #include "game/audio/PlaySound.h"
 #include "game/flight/Aircraft_Handle.h"
@@ -17,6 +21,27 @@
 #include "game/flight/plane_activator.h"
 #include "game/flight/rayCast.h"
 #include "game/flight/speedometer.h"
+#include "game/scenery/AircraftControl.h"
+#include "game/scenery/Device_Size.h"
+#include "game/scenery/FPS60.h"
+#include "game/scenery/GlobalObjectFogController.h"
+#include "game/scenery/HaloMaker.h"
+#include "game/scenery/HangarGateControl.h"
+#include "game/scenery/LightOutIn.h"
+#include "game/scenery/MovingTextures.h"
+#include "game/scenery/MovingTextures_AP.h"
+#include "game/scenery/ObjectFogController.h"
+#include "game/scenery/Rotate1.h"
+#include "game/scenery/Rotate2.h"
+#include "game/scenery/Rotate3.h"
+#include "game/scenery/Rotate4.h"
+#include "game/scenery/Rotate5.h"
+#include "game/scenery/Rotate6.h"
+#include "game/scenery/Rotate7.h"
+#include "game/scenery/Translate.h"
+#include "game/scenery/blink.h"
+#include "game/scenery/rotate_me.h"
+#include "game/scenery/staring_rotation.h"
 #include "game/UiAnimationProperties.h"
 #include "game/state/SharedStateTypes.h"
 
@@ -25,6 +50,10 @@ namespace sky {
 void registerGameTypes() {
     registerSharedStateTypes();
     registerUiAnimationProperties();
+    AdManager::registerType();
+    Gameplayads::registerType();
+    SettingAds::registerType();
+    StaticAd_Mode::registerType();
     MyAudioSettings::registerType();
     PlaySound::registerType();
     Aircraft_Handle::registerType();
@@ -42,6 +71,27 @@ void registerGameTypes() {
     plane_activator::registerType();
     rayCast::registerType();
     speedometer::registerType();
+    AircraftControl::registerType();
+    Device_Size::registerType();
+    FPS60::registerType();
+    GlobalObjectFogController::registerType();
+    HaloMaker::registerType();
+    HangarGateControl::registerType();
+    LightOutIn::registerType();
+    MovingTextures::registerType();
+    MovingTextures_AP::registerType();
+    ObjectFogController::registerType();
+    Rotate1::registerType();
+    Rotate2::registerType();
+    Rotate3::registerType();
+    Rotate4::registerType();
+    Rotate5::registerType();
+    Rotate6::registerType();
+    Rotate7::registerType();
+    Translate::registerType();
+    blink::registerType();
+    rotate_me::registerType();
+    staring_rotation::registerType();
 }
 
 }  // namespace sky
