@@ -65,7 +65,9 @@ void AdManager::registerType() {
         .method("DestroyBannerAd", &AdManager::DestroyBannerAd)
         .method("AppFalse", &AdManager::AppFalse)
         .method("ListenToAdEvents", &AdManager::ListenToAdEvents)
-        .staticField("instance", &AdManager::instance);
+        .staticField("instance", &AdManager::instance)
+        // The platform's showing flag is the game's state too: a fresh run starts with no ad up.
+        .onApplicationStart([] { AppOpenAdController::isShowingAd = false; });
 }
 
 void AdManager::awake() {

@@ -31,6 +31,14 @@ TEST_F(AdsTest, TheRewardedFlagStaysUpFiftySecondsNotFive) {
     EXPECT_FALSE(AppOpenAdController::isShowingAd);
 }
 
+TEST_F(AdsTest, AFreshRunStartsWithNoAdShowing) {
+    AdManager& ads = startedManager();
+    ads.ShowRewardedAd({});
+    ASSERT_TRUE(AppOpenAdController::isShowingAd);
+    Runtime::startApplication();
+    EXPECT_FALSE(AppOpenAdController::isShowingAd);
+}
+
 TEST_F(AdsTest, AnEarnedRewardIsLoggedAndRunsTheLatestStoredAction) {
     AdManager& ads = startedManager();
     std::vector<int> ran;
