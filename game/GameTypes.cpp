@@ -21,6 +21,14 @@
 #include "game/flight/plane_activator.h"
 #include "game/flight/rayCast.h"
 #include "game/flight/speedometer.h"
+#include "game/menus/MainMenuManager_AP.h"
+#include "game/menus/Menu_Manager.h"
+#include "game/menus/RecueLevelSelect.h"
+#include "game/menus/Rescue.h"
+#include "game/menus/levelslect_AP.h"
+#include "game/menus/levelslect_trainny.h"
+#include "game/menus/unlocking.h"
+#include "game/menus/unlocking_trainny.h"
 #include "game/scenery/AircraftControl.h"
 #include "game/scenery/Device_Size.h"
 #include "game/scenery/FPS60.h"
@@ -42,6 +50,7 @@
 #include "game/scenery/blink.h"
 #include "game/scenery/rotate_me.h"
 #include "game/scenery/staring_rotation.h"
+#include "game/store/Store_Manager.h"
 #include "game/UiAnimationProperties.h"
 #include "game/state/SharedStateTypes.h"
 
@@ -71,6 +80,14 @@ void registerGameTypes() {
     plane_activator::registerType();
     rayCast::registerType();
     speedometer::registerType();
+    MainMenuManager_AP::registerType();
+    Menu_Manager::registerType();
+    RecueLevelSelect::registerType();
+    Rescue::registerType();
+    levelslect_AP::registerType();
+    levelslect_trainny::registerType();
+    unlocking::registerType();
+    unlocking_trainny::registerType();
     AircraftControl::registerType();
     Device_Size::registerType();
     FPS60::registerType();
@@ -92,6 +109,7 @@ void registerGameTypes() {
     blink::registerType();
     rotate_me::registerType();
     staring_rotation::registerType();
+    Store_Manager::registerType();
 }
 
 }  // namespace sky
