@@ -6,6 +6,18 @@
 #include "game/ads/StaticAd_Mode.h"
 #include "game/audio/MyAudioSettings.h"
 #include "game/audio/PlaySound.h"
+#include "game/cameras/AccelerometerCalibrator.h"
+#include "game/cameras/CamController.h"
+#include "game/cameras/CockpitCam.h"
+#include "game/cameras/LookatAirplan.h"
+#include "game/cameras/MainCameraSwipe.h"
+#include "game/cameras/MinimapCamera.h"
+#include "game/cameras/SmoothFollowBB.h"
+#include "game/cameras/SmoothFollowBB1.h"
+#include "game/cameras/SmoothFollowCSharp.h"
+#include "game/cameras/SmoothMouseLook.h"
+#include "game/cameras/Smooth_Look_At.h"
+#include "game/cameras/rotate_cam.h"
 #include "game/flight/Aircraft_Handle.h"
 #include "game/flight/BlastExplosion.h"
 #include "game/flight/FuelHandling.h"
@@ -21,12 +33,16 @@
 #include "game/flight/plane_activator.h"
 #include "game/flight/rayCast.h"
 #include "game/flight/speedometer.h"
+#include "game/menus/GameSplash_AP.h"
+#include "game/menus/LoadingSplash.h"
+#include "game/menus/Loadings.h"
 #include "game/menus/MainMenuManager_AP.h"
 #include "game/menus/Menu_Manager.h"
 #include "game/menus/RecueLevelSelect.h"
 #include "game/menus/Rescue.h"
 #include "game/menus/levelslect_AP.h"
 #include "game/menus/levelslect_trainny.h"
+#include "game/menus/sliderMgr.h"
 #include "game/menus/unlocking.h"
 #include "game/menus/unlocking_trainny.h"
 #include "game/scenery/AircraftControl.h"
@@ -65,6 +81,18 @@ void registerGameTypes() {
     StaticAd_Mode::registerType();
     MyAudioSettings::registerType();
     PlaySound::registerType();
+    AccelerometerCalibrator::registerType();
+    CamController::registerType();
+    CockpitCam::registerType();
+    LookatAirplan::registerType();
+    MainCameraSwipe::registerType();
+    MinimapCamera::registerType();
+    SmoothFollowBB::registerType();
+    SmoothFollowBB1::registerType();
+    SmoothFollowCSharp::registerType();
+    SmoothMouseLook::registerType();
+    Smooth_Look_At::registerType();
+    rotate_cam::registerType();
     Aircraft_Handle::registerType();
     BlastExplosion::registerType();
     FuelHandling::registerType();
@@ -80,12 +108,16 @@ void registerGameTypes() {
     plane_activator::registerType();
     rayCast::registerType();
     speedometer::registerType();
+    GameSplash_AP::registerType();
+    LoadingSplash::registerType();
+    Loadings::registerType();
     MainMenuManager_AP::registerType();
     Menu_Manager::registerType();
     RecueLevelSelect::registerType();
     Rescue::registerType();
     levelslect_AP::registerType();
     levelslect_trainny::registerType();
+    sliderMgr::registerType();
     unlocking::registerType();
     unlocking_trainny::registerType();
     AircraftControl::registerType();

@@ -1,0 +1,30 @@
+#pragma once
+// The in-flight chase camera: after every frame it follows the chosen aircraft from behind at
+// `distance`, `height` above it, easing towards its heading and height, and looks at it.
+#include <vector>
+
+#include "engine/core/Core.h"
+
+namespace sky {
+
+class SmoothFollowCSharp : public Behaviour {
+  public:
+    static void registerType();
+
+    /// Follow point of each aircraft number (MainMenuManager_AP.plane_number 0 … 6).
+    std::vector<Ref<Transform>> all_target;
+    /// The point being followed, chosen before the first frame.
+    Ref<Transform> target;
+    float distance = 0;
+    float height = 0;
+    /// Easing rates, fraction per second.
+    float heightDamping = 0;
+    float rotationDamping = 0;
+
+    static constexpr int kAircraft = 7;
+
+    void start() override;
+    void lateUpdate() override;
+};
+
+}  // namespace sky
