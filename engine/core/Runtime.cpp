@@ -204,15 +204,21 @@ void Runtime::destroyScene(int handle) {
     }
 }
 
+// By index: a service may add others while the list is walked; they are called in that same pass.
+template <class Fn>
+void forEachService(State& st, Fn&& fn) {
+    for (std::size_t i = 0; i < st.services.size(); ++i) fn(*st.services[i]);
+}
+
 void Runtime::frame(float unscaledDt) {
     State& st = s();
     Time::beginFrame(unscaledDt);
 
     st.phase = FramePhase::SceneChange;
-    for (FrameService* svc : st.services) svc->sceneChange();
+    forEachService(st, [&](FrameService& svc) { svc.sceneChange(); });
 
     st.phase = FramePhase::Input;
-    for (FrameService* svc : st.services) svc->sampleInput(unscaledDt);
+    forEachService(st, [&](FrameService& svc) { svc.sampleInput(unscaledDt); });
 
     // Start: behaviours made since the last start join the ordered list first.
     st.phase = FramePhase::Start;
@@ -235,11 +241,11 @@ void Runtime::frame(float unscaledDt) {
     constexpr double step = Time::fixedDeltaTime();
     while (st.physicsBacklog >= step - 1e-9) {
         st.physicsBacklog -= step;
-        for (FrameService* svc : st.services) svc->physicsStep(float(step));
+        forEachService(st, [&](FrameService& svc) { svc.physicsStep(float(step)); });
     }
 
     st.phase = FramePhase::Update;
-    for (FrameService* svc : st.services) svc->beforeUpdate();
+    forEachService(st, [&](FrameService& svc) { svc.beforeUpdate(); });
     for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
         Behaviour* b = st.behaviours[i];
         if (b->started_ && isLive(b)) guarded(*b, FramePhase::Update, [&] { b->update(); });
@@ -247,7 +253,7 @@ void Runtime::frame(float unscaledDt) {
 
     st.phase = FramePhase::Calls;
     Scheduler::runDue();
-    for (FrameService* svc : st.services) svc->afterCalls();
+    forEachService(st, [&](FrameService& svc) { svc.afterCalls(); });
 
     st.phase = FramePhase::LateUpdate;
     for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
@@ -256,7 +262,7 @@ void Runtime::frame(float unscaledDt) {
     }
 
     st.phase = FramePhase::Render;
-    for (FrameService* svc : st.services) svc->render();
+    forEachService(st, [&](FrameService& svc) { svc.render(); });
     if (st.gui)
         for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
             Behaviour* b = st.behaviours[i];
@@ -274,7 +280,7 @@ void Runtime::frame(float unscaledDt) {
         else if (auto* c = dynamic_cast<Component*>(target)) destroyComponentNow(*c);
     }
     std::erase_if(st.destroys, [](const PendingDestroy& d) { return d.due < 0; });
-    for (FrameService* svc : st.services) svc->endFrame();
+    forEachService(st, [&](FrameService& svc) { svc.endFrame(); });
     st.phase = FramePhase::Idle;
 }
 

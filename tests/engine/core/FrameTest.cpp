@@ -54,6 +54,29 @@ TEST_F(FrameTest, PhasesRunInOrder) {
     EXPECT_EQ(Runtime::phase(), FramePhase::Idle);
 }
 
+// Services that join while the frame walks the list (a lazily made one, say) must not break the walk.
+TEST_F(FrameTest, AServiceAddedDuringAPhaseJoinsThatPassSafely) {
+    struct Counter : FrameService {
+        int inputs = 0;
+        void sampleInput(float) override { ++inputs; }
+    };
+    struct Adder : FrameService {
+        std::vector<Counter>* joiners = nullptr;
+        void sampleInput(float) override {
+            for (Counter& c : *joiners) Runtime::addService(&c);
+        }
+    };
+    std::vector<Counter> joiners(64);  // enough to make the list grow
+    Adder adder;
+    adder.joiners = &joiners;
+    Runtime::addService(&adder);
+    Runtime::frame(0.02f);
+    Runtime::frame(0.02f);
+    for (Counter& c : joiners) Runtime::removeService(&c);
+    Runtime::removeService(&adder);
+    for (const Counter& c : joiners) EXPECT_EQ(c.inputs, 2);
+}
+
 struct StepCase {
     float dt;
     float scale;

@@ -1,0 +1,250 @@
+#include "app/desktop/DesktopFrontEnd.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+
+#include "app/AppStart.h"
+#include "app/FrameTimes.h"
+#include "app/desktop/AdOverlayInput.h"
+#include "app/desktop/DesktopPainter.h"
+#include "app/desktop/DesktopWindow.h"
+#include "app/desktop/FrameCapture.h"
+#include "app/desktop/FramePacer.h"
+#include "app/desktop/SdlInput.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
+
+namespace sky {
+namespace {
+
+constexpr const char* kName = "skyroute: ";
+using Clock = std::chrono::steady_clock;
+
+std::filesystem::path screenshotFile() {
+    std::filesystem::path folder = Prefs::file().parent_path();
+    if (folder.empty()) folder = Prefs::defaultPath().parent_path();
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    return folder / (std::string("screenshot-") + stamp + ".png");
+}
+
+// The default font of the content folder; a content folder without one (test fixtures) borrows
+// the source tree's.
+std::filesystem::path defaultFont() {
+    const std::filesystem::path own = Content::root() / "fonts/DejaVuSans.ttf";
+    std::error_code ec;
+    if (std::filesystem::exists(own, ec)) return own;
+    return std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content/fonts/DejaVuSans.ttf";
+}
+
+// What the window, the keyboard and the mouse ask of the front end itself, before the game sees them.
+struct Requests {
+    bool quit = false;
+    bool screenshot = false;
+    bool suspended = false;
+};
+
+class Session {
+  public:
+    Session(DesktopWindow& window, DesktopPainter& painter, SdlInput& input)
+        : window_(window), painter_(painter), input_(input) {}
+
+    void resized() {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        window_.windowSize(ww, wh);
+        window_.drawableSize(pw, ph);
+        input_.setWindowSize(ww, wh, pw, ph);
+        painter_.setDrawableSize(pw, ph);
+        Screen::setSize(pw, ph);
+    }
+
+    void suspend(Requests& r) {
+        if (r.suspended) return;
+        r.suspended = true;
+        input_.releaseAll();
+        Prefs::saveIfChanged();
+    }
+
+    bool adTakes(const SDL_Event& e) {
+        WindowMetrics m;
+        window_.windowSize(m.windowWidth, m.windowHeight);
+        window_.drawableSize(m.pixelWidth, m.pixelHeight);
+        return AdOverlayInput::handle(e, SimulatedAdNetwork::shared(), m);
+    }
+
+    void poll(Requests& r) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: r.quit = true; break;
+                case SDL_WINDOWEVENT:
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                        case SDL_WINDOWEVENT_MINIMIZED: suspend(r); break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        case SDL_WINDOWEVENT_RESTORED: r.suspended = false; break;
+                        default: break;
+                    }
+                    break;
+                case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+                case SDL_KEYDOWN:
+                    if (e.key.repeat) break;
+                    if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                        (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                        window_.toggleFullscreen();
+                        break;
+                    }
+                    if (e.key.keysym.scancode == SDL_SCANCODE_F12) r.screenshot = true;
+                    input_.handle(e);
+                    break;
+                default:
+                    if (!adTakes(e)) input_.handle(e);
+                    break;
+            }
+        }
+    }
+
+  private:
+    DesktopWindow& window_;
+    DesktopPainter& painter_;
+    SdlInput& input_;
+};
+
+void printFrameTimes(std::ostream& out, double firstFrameMs, const FrameTimes& times) {
+    out << "first frame on screen: " << firstFrameMs << " ms\n"
+        << "frames: " << times.count() << ", median " << double(times.medianMicros()) / 1000.0 << " ms ("
+        << (times.medianMicros() > 0 ? 1e6 / double(times.medianMicros()) : 0.0) << " fps), max "
+        << double(times.maxMicros()) / 1000.0 << " ms\n";
+}
+
+}  // namespace
+
+bool writeDesktopScreenshot(const std::filesystem::path& file, std::string& error) {
+    return FrameCapture::write(file, error);
+}
+
+int runDesktop(const AppOptions& options, const DesktopRun& run) {
+    const Clock::time_point started = Clock::now();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        std::cerr << kName << "cannot open a window: " << SDL_GetError() << "; use --headless\n";
+        return 2;
+    }
+    struct SdlQuit {
+        ~SdlQuit() { SDL_Quit(); }
+    } sdlQuit;
+
+    int status = 0;
+    {
+        DesktopWindow window;
+        std::string error;
+        if (!window.open(options.size.width, options.size.height, error)) {
+            std::cerr << kName << "cannot open a window: " << error << "; use --headless\n";
+            return 2;
+        }
+        Log::info(std::string("DESKTOP: ") + SDL_GetCurrentVideoDriver() + " window, " +
+                  reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
+                  (window.multisampled() ? ", 4x multisampling" : ""));
+        const bool vsync = run.paced && window.setVsync(true);
+        if (!run.paced) window.setVsync(false);
+
+        SdlInput input;
+        struct Unplug {
+            ~Unplug() { Input::setSource(nullptr); }
+        } unplug;
+        if (!startApp(options, input, error)) {
+            std::cerr << kName << error << "\n";
+            return 2;
+        }
+        Audio::openDefault();
+        DesktopPainter painter;
+        if (!painter.init(defaultFont(), error)) {
+            std::cerr << kName << error << "\n";
+            return 2;
+        }
+        painter.install();
+        struct Uninstall {
+            DesktopPainter& p;
+            ~Uninstall() { p.uninstall(); }
+        } uninstall{painter};
+        Session session(window, painter, input);
+        session.resized();
+        FrameCapture::clear();
+
+        if (!loadFirstScene(options.scene, error)) {
+            std::cerr << kName << error << "\n";
+            finishApp();
+            return 2;
+        }
+
+        FramePacer pacer;
+        FrameTimes times(1 << 16);
+        Requests requests;
+        double elapsed = 0, firstFrameMs = 0;
+        std::int64_t frames = 0;
+        const bool captureEachFrame = !options.screenshot.empty() && !options.frames && !options.seconds;
+        for (;;) {
+            session.poll(requests);
+            if (requests.quit || Application::quitRequested()) break;
+            if (requests.suspended && (SDL_GetWindowFlags(window.sdl()) & SDL_WINDOW_MINIMIZED)) {
+                SDL_WaitEventTimeout(nullptr, 100);  // a minimised game does not run
+                pacer.tick(options.fps);
+                continue;
+            }
+            const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : options.fps;
+            const float dt = pacer.tick(fps);
+            const Clock::time_point begin = Clock::now();
+            Runtime::frame(dt);
+            ++frames;
+            elapsed += dt;
+            if (const std::string failure = SceneManager::takeLoadFailure(); !failure.empty()) {
+                std::cerr << kName << failure << "\n";
+                status = 2;
+                break;
+            }
+            const bool last = (options.frames && frames >= *options.frames) ||
+                              (options.seconds && elapsed >= *options.seconds - 1e-6);
+            int pw = 0, ph = 0;
+            window.drawableSize(pw, ph);
+            if ((last || captureEachFrame) && !options.screenshot.empty()) FrameCapture::capture(pw, ph);
+            if (requests.screenshot) {
+                requests.screenshot = false;
+                FrameCapture::capture(pw, ph);
+                const std::filesystem::path file = screenshotFile();
+                if (FrameCapture::write(file, error)) Log::info("DESKTOP: screenshot written to " + file.string());
+                else Log::error("DESKTOP: screenshot: " + error);
+            }
+            window.swap();
+            const Clock::time_point end = Clock::now();
+            times.record(std::chrono::duration_cast<std::chrono::microseconds>(end - begin).count());
+            if (frames == 1) firstFrameMs = std::chrono::duration<double, std::milli>(end - started).count();
+            if (last) break;
+            // Vsync gives the display's rate; a lower target rate (a game's request) still holds.
+            if (run.paced && (!vsync || fps < window.refreshRate() - 1)) pacer.waitForNextFrame(fps);
+        }
+
+        if (status == 0 && !options.screenshot.empty() && !FrameCapture::write(options.screenshot, error)) {
+            std::cerr << kName << "--screenshot " << options.screenshot.string() << ": " << error << "\n";
+            status = 2;
+        }
+        if (!finishApp() && status == 0) status = 1;
+        Audio::useDevice(nullptr);
+        if (run.frameTimes) printFrameTimes(*run.frameTimes, firstFrameMs, times);
+    }
+    return status;
+}
+
+}  // namespace sky

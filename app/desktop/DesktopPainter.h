@@ -1,0 +1,48 @@
+#pragma once
+// The desktop's frame painter. At the start of the frame's drawing it renders the cameras and the
+// UI; the immediate-mode pass (onGui) then draws on top; at the end of the frame the simulated ad
+// overlay goes over everything. The front end swaps buffers after the frame.
+#include <string>
+
+#include "app/desktop/FlatBatch.h"
+#include "app/desktop/GlyphAtlas.h"
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/TextureCache.h"
+#include "app/desktop/UiRenderer.h"
+#include "engine/render/Gui.h"
+
+namespace sky {
+
+class SimulatedAdNetwork;
+
+class DesktopPainter final : public Gui {
+  public:
+    DesktopPainter();
+    /// Needs a current GL context; false with a message.
+    bool init(const std::filesystem::path& fontFile, std::string& error);
+    /// The drawable in pixels (also the immediate-mode pass's screen).
+    void setDrawableSize(int width, int height);
+
+    void endFrame() override;
+
+    /// Label size when onGui asks for the default (0).
+    static constexpr int kDefaultFontSize = 16;
+
+  protected:
+    void onBeginFrame() override;
+    void paintTexture(const Rect& rect, std::string_view texture, const Color& color, const glm::mat3& matrix) override;
+    void paintLabel(const Rect& rect, std::string_view text, const Color& color, int fontSize,
+                    const glm::mat3& matrix) override;
+
+  private:
+    int width_ = 1, height_ = 1;
+    TextureCache textures_;
+    GlyphAtlas atlas_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    FlatBatch overlay_;
+    bool frameOpen_ = false;
+    const SimulatedAdNetwork* ads_ = nullptr;
+};
+
+}  // namespace sky

@@ -1,0 +1,127 @@
+#include "app/desktop/FlatBatch.h"
+
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace sky {
+namespace {
+
+const char* kVertex = R"(
+uniform mat4 u_mvp;
+in vec3 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_mvp * vec4(a_position, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+uniform sampler2D u_texture;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(u_texture, v_uv) * v_color;
+    if (fragColor.a <= 0.0) discard;
+}
+)";
+
+}  // namespace
+
+glm::mat4 screenProjection(float width, float height) {
+    return glm::ortho(0.0f, width, height, 0.0f, -1.0f, 1.0f);
+}
+
+FlatBatch::~FlatBatch() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool FlatBatch::init(std::string& error) {
+    const char* attributes[] = {"a_position", "a_uv", "a_color", nullptr};
+    if (!program_.build(kVertex, kFragment, attributes, error)) return false;
+    mvp_ = program_.uniform("u_mvp");
+    sampler_ = program_.uniform("u_texture");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = GLsizei(sizeof(FlatVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FlatVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FlatVertex, s)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FlatVertex, r)));
+    glBindVertexArray(0);
+    vertices_.reserve(6 * 4096);
+    runs_.reserve(256);
+    return true;
+}
+
+void FlatBatch::clear() {
+    vertices_.clear();
+    runs_.clear();
+}
+
+void FlatBatch::begin(GLuint texture) {
+    if (runs_.empty() || runs_.back().texture != texture)
+        runs_.push_back({texture, GLsizei(vertices_.size()), 0});
+}
+
+void FlatBatch::quad(GLuint texture, const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4], const Color& c) {
+    begin(texture);
+    auto v = [&](int i) { return FlatVertex{p[i].x, p[i].y, p[i].z, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a}; };
+    const FlatVertex a = v(0), b = v(1), cc = v(2), d = v(3);
+    vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
+    runs_.back().count += 6;
+}
+
+void FlatBatch::rect(GLuint texture, float x, float y, float w, float h, const Color& color, float s0, float t0,
+                     float s1, float t1) {
+    const glm::vec3 corners[4] = {{x, y, 0}, {x + w, y, 0}, {x + w, y + h, 0}, {x, y + h, 0}};
+    const glm::vec2 uv[4] = {{s0, t1}, {s1, t1}, {s1, t0}, {s0, t0}};
+    quad(texture, corners, uv, color);
+}
+
+void FlatBatch::triangle(GLuint texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c) {
+    begin(texture);
+    vertices_.insert(vertices_.end(), {a, b, c});
+    runs_.back().count += 3;
+}
+
+void FlatBatch::flush(const glm::mat4& mvp, bool depthTest) {
+    if (vertices_.empty()) return;
+    program_.use();
+    glUniformMatrix4fv(mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniform1i(sampler_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    if (vertices_.size() > capacity_) {
+        capacity_ = vertices_.capacity();
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_ * sizeof(FlatVertex)), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(FlatVertex)), vertices_.data());
+    glDisable(GL_CULL_FACE);
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Run& run : runs_) {
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    clear();
+}
+
+}  // namespace sky

@@ -1,0 +1,66 @@
+#pragma once
+// Unlit textured triangles gathered over a pass and drawn in as few calls as the textures allow:
+// the UI, the immediate-mode pass, the ad overlay, and the world's sprites, particles and text
+// meshes. Storage is kept between frames, so steady frames allocate nothing.
+#include <epoxy/gl.h>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/desktop/GlProgram.h"
+#include "engine/core/Math.h"
+
+namespace sky {
+
+struct FlatVertex {
+    float x, y, z;
+    float s, t;
+    float r, g, b, a;
+};
+
+class FlatBatch {
+  public:
+    FlatBatch() = default;
+    ~FlatBatch();
+    FlatBatch(const FlatBatch&) = delete;
+    FlatBatch& operator=(const FlatBatch&) = delete;
+
+    bool init(std::string& error);
+    void clear();
+    /// Four corners in drawing order around the quad, with their texture coordinates.
+    void quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const Color& color);
+    /// A screen rectangle (x, y its top-left in pixels, y down) with a texture window.
+    void rect(GLuint texture, float x, float y, float w, float h, const Color& color, float s0 = 0, float t0 = 0,
+              float s1 = 1, float t1 = 1);
+    /// One triangle (fans of radial fills).
+    void triangle(GLuint texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c);
+    bool empty() const { return vertices_.empty(); }
+    /// What was gathered since the last flush, six vertices per quad.
+    std::span<const FlatVertex> vertices() const { return vertices_; }
+
+    /// Draws everything gathered with `mvp` (alpha blended, no depth writes), then clears.
+    void flush(const glm::mat4& mvp, bool depthTest);
+
+  private:
+    void begin(GLuint texture);
+
+    struct Run {
+        GLuint texture;
+        GLsizei first, count;
+    };
+    GlProgram program_;
+    GLint mvp_ = -1, sampler_ = -1;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::size_t capacity_ = 0;  // vertices the GL buffer holds
+    std::vector<FlatVertex> vertices_;
+    std::vector<Run> runs_;
+};
+
+/// Pixels (origin top-left, y down) of a screen `width` × `height` to clip space.
+glm::mat4 screenProjection(float width, float height);
+
+}  // namespace sky

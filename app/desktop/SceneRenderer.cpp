@@ -1,0 +1,298 @@
+#include "app/desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <vector>
+
+#include "app/desktop/GlyphAtlas.h"
+#include "app/desktop/TextPainter.h"
+#include "app/desktop/TextureCache.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace sky {
+namespace {
+
+const char* kLitVertex = R"(
+uniform mat4 u_world;
+uniform mat4 u_viewProj;
+uniform mat3 u_normalMatrix;
+in vec3 a_position;
+in vec3 a_normal;
+in vec4 a_color;
+out vec3 v_worldPos;
+out vec3 v_localPos;
+out vec3 v_normal;
+out vec4 v_color;
+void main() {
+    vec4 world = u_world * vec4(a_position, 1.0);
+    v_worldPos = world.xyz;
+    v_localPos = a_position;
+    v_normal = u_normalMatrix * a_normal;
+    v_color = a_color;
+    gl_Position = u_viewProj * world;
+}
+)";
+
+// Height fog: full below _FogMin, none above _FogMax, shaped by _FogFalloff in between; measured
+// in the object's own space or the world's (_FogRelativeWorldOrLocal), optionally rippled by the
+// wave values, and glowing by _FogEmissionPower where it is thick.
+const char* kLitFragment = R"(
+uniform vec4 u_color;
+uniform vec3 u_sunDir;
+uniform vec3 u_sunColor;
+uniform vec3 u_ambient;
+uniform float u_lit;
+uniform float u_fog;
+uniform vec4 u_fogColor;
+uniform vec2 u_fogRange;
+uniform float u_fogFalloff;
+uniform float u_fogSpace;
+uniform vec2 u_fogEmission;
+uniform vec3 u_emission;
+uniform vec4 u_wave;
+uniform vec2 u_waveFreq;
+uniform float u_time;
+in vec3 v_worldPos;
+in vec3 v_localPos;
+in vec3 v_normal;
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    vec4 base = v_color * u_color;
+    vec3 light = vec3(1.0);
+    if (u_lit > 0.5) {
+        float diffuse = max(dot(normalize(v_normal), -u_sunDir), 0.0);
+        light = u_ambient + u_sunColor * diffuse;
+    }
+    vec3 rgb = base.rgb * light + u_emission;
+    if (u_fog > 0.5) {
+        vec3 p = u_fogSpace > 0.5 ? v_worldPos : v_localPos;
+        float h = p.y;
+        h += sin(u_time * u_wave.x + p.x * u_waveFreq.x) * u_wave.z;
+        h += sin(u_time * u_wave.y + p.z * u_waveFreq.y) * u_wave.w;
+        float span = max(u_fogRange.y - u_fogRange.x, 0.0001);
+        float t = clamp((u_fogRange.y - h) / span, 0.0, 1.0);
+        float amount = pow(t, max(u_fogFalloff, 0.0001)) * u_fogColor.a;
+        rgb = mix(rgb, u_fogColor.rgb, amount);
+        rgb += u_fogColor.rgb * u_fogEmission.x * amount * exp(-u_fogEmission.y * max(u_fogRange.y - h, 0.0));
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+// A soft round dot for particles.
+GLuint makeParticleTexture() {
+    constexpr int n = 32;
+    std::vector<unsigned char> rgba(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (float(x) + 0.5f) / n * 2 - 1, dy = (float(y) + 0.5f) / n * 2 - 1;
+            const float d = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+            const std::size_t i = std::size_t(y * n + x) * 4;
+            rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+            rgba[i + 3] = (unsigned char)(255.0f * (1 - d) * (1 - d));
+        }
+    return makeTexture(n, n, rgba.data());
+}
+
+int columnOf(TextAnchor a) {
+    return int(a) % 3;
+}
+int rowOf(TextAnchor a) {
+    return int(a) / 3;
+}
+
+}  // namespace
+
+bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, std::string& error) {
+    textures_ = &textures;
+    atlas_ = &atlas;
+    const char* attributes[] = {"a_position", "a_normal", "a_color", nullptr};
+    if (!lit_.build(kLitVertex, kLitFragment, attributes, error)) return false;
+    if (!flat_.init(error)) return false;
+    u_ = {lit_.uniform("u_world"),     lit_.uniform("u_viewProj"),   lit_.uniform("u_normalMatrix"),
+          lit_.uniform("u_color"),     lit_.uniform("u_sunDir"),     lit_.uniform("u_sunColor"),
+          lit_.uniform("u_ambient"),   lit_.uniform("u_lit"),        lit_.uniform("u_fog"),
+          lit_.uniform("u_fogColor"),  lit_.uniform("u_fogRange"),   lit_.uniform("u_fogFalloff"),
+          lit_.uniform("u_fogSpace"),  lit_.uniform("u_fogEmission"), lit_.uniform("u_emission"),
+          lit_.uniform("u_wave"),      lit_.uniform("u_waveFreq"),   lit_.uniform("u_time")};
+    auto id = [](const char* name) { return PropertyNames::id(name); };
+    ids_ = {id("_Color"),          id("_FogColor"),          id("_FogMin"),          id("_FogMax"),
+            id("_FogFalloff"),     id("_FogRelativeWorldOrLocal"), id("_FogEmissionPower"),
+            id("_FogEmissionFalloff"), id("_EmissionColor"), id("_EmissionPower"), id("_ANIMATION"),
+            id("_FogWaveSpeedX"),  id("_FogWaveSpeedZ"),     id("_FogWaveAmplitudeX"), id("_FogWaveAmplitudeZ"),
+            id("_FogWaveFreqX"),   id("_FogWaveFreqZ")};
+    particleTexture_ = makeParticleTexture();
+    return true;
+}
+
+void SceneRenderer::render(int width, int height, float time) {
+    scene_.collect();
+    glEnable(GL_SCISSOR_TEST);
+    for (const Camera* camera : scene_.cameras()) drawCamera(*camera, width, height, time);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+}
+
+void SceneRenderer::drawCamera(const Camera& camera, int width, int height, float time) {
+    const Rect& r = camera.rect;
+    const int x = int(r.x * float(width) + 0.5f), y = int(r.y * float(height) + 0.5f);
+    const int w = int(r.width * float(width) + 0.5f), h = int(r.height * float(height) + 0.5f);
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    switch (camera.clearFlags) {
+        case ClearFlags::Skybox:
+        case ClearFlags::SolidColor:
+            glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case ClearFlags::Nothing: break;
+    }
+    const glm::mat4 viewProj = camera.viewProjectionMatrix(camera.aspectFor(float(width), float(height)));
+    drawMeshes(camera, viewProj, time);
+    gatherFlat(camera);
+    flat_.flush(viewProj, true);
+}
+
+void SceneRenderer::setMaterial(const MeshDraw& draw, float time) {
+    Color color{1, 1, 1, 1}, fogColor{1, 1, 1, 1}, emissionColor{0, 0, 0, 1};
+    float fogMin = -5, fogMax = 1, falloff = 5, space = 1, fogPower = 0, fogFalloff = 0, emissionPower = 0;
+    float animation = 0;
+    glm::vec4 wave{0};
+    glm::vec2 freq{0};
+    bool fog = false;
+    for (const PropertyValue& v : scene_.values(draw)) {
+        const PropertyId id = v.id;
+        if (id == ids_.color) color = v.color;
+        else if (id == ids_.fogColor) fogColor = v.color, fog = true;
+        else if (id == ids_.fogMin) fogMin = v.value, fog = true;
+        else if (id == ids_.fogMax) fogMax = v.value, fog = true;
+        else if (id == ids_.fogFalloff) falloff = v.value;
+        else if (id == ids_.fogSpace) space = v.value;
+        else if (id == ids_.fogEmissionPower) fogPower = v.value;
+        else if (id == ids_.fogEmissionFalloff) fogFalloff = v.value;
+        else if (id == ids_.emissionColor) emissionColor = v.color;
+        else if (id == ids_.emissionPower) emissionPower = v.value;
+        else if (id == ids_.animation) animation = v.value;
+        else if (id == ids_.waveSpeedX) wave.x = v.value;
+        else if (id == ids_.waveSpeedZ) wave.y = v.value;
+        else if (id == ids_.waveAmpX) wave.z = v.value;
+        else if (id == ids_.waveAmpZ) wave.w = v.value;
+        else if (id == ids_.waveFreqX) freq.x = v.value;
+        else if (id == ids_.waveFreqZ) freq.y = v.value;
+    }
+    if (animation <= 0.5f) wave = glm::vec4(0), freq = glm::vec2(0);
+    glUniform4f(u_.color, color.r, color.g, color.b, color.a);
+    glUniform1f(u_.fog, fog ? 1.0f : 0.0f);
+    glUniform4f(u_.fogColor, fogColor.r, fogColor.g, fogColor.b, fogColor.a);
+    glUniform2f(u_.fogRange, fogMin, fogMax);
+    glUniform1f(u_.fogFalloff, falloff);
+    glUniform1f(u_.fogSpace, space);
+    glUniform2f(u_.fogEmission, fogPower, fogFalloff);
+    glUniform3f(u_.emission, emissionColor.r * emissionPower, emissionColor.g * emissionPower,
+                emissionColor.b * emissionPower);
+    glUniform4fv(u_.wave, 1, glm::value_ptr(wave));
+    glUniform2fv(u_.waveFreq, 1, glm::value_ptr(freq));
+    glUniform1f(u_.time, time);
+}
+
+void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time) {
+    lit_.use();
+    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    const Light* sun = nullptr;
+    for (const Light* light : scene_.lights())
+        if (light->type == LightType::Directional) {
+            sun = light;
+            break;
+        }
+    if (sun) {
+        const Vec3 dir = glm::normalize(sun->transform().forward());
+        const Color& c = sun->color;
+        const float k = sun->intensity;
+        glUniform3f(u_.sunDir, dir.x, dir.y, dir.z);
+        glUniform3f(u_.sunColor, c.r * k, c.g * k, c.b * k);
+        glUniform3f(u_.ambient, 0.4f, 0.42f, 0.45f);
+    }
+    glUniform1f(u_.lit, sun ? 1.0f : 0.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    for (const MeshDraw& draw : scene_.meshes()) {
+        if (!draw.mesh || !camera.drawsLayer(draw.layer) || draw.mesh->indices().empty()) continue;
+        const GpuMesh& gpu = meshes_.get(*draw.mesh);
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(draw.world)));
+        glUniformMatrix4fv(u_.world, 1, GL_FALSE, glm::value_ptr(draw.world));
+        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+        setMaterial(draw, time);
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::gatherFlat(const Camera& camera) {
+    sprites_.clear();
+    for (const SpriteDraw& s : scene_.sprites())
+        if (camera.drawsLayer(s.layer)) sprites_.push_back(&s);
+    std::stable_sort(sprites_.begin(), sprites_.end(), [](const SpriteDraw* a, const SpriteDraw* b) {
+        return a->sprite->sortingOrder < b->sprite->sortingOrder;
+    });
+    for (const SpriteDraw* draw : sprites_) {
+        const SpriteDraw& s = *draw;
+        const SpriteRenderer& sprite = *s.sprite;
+        const float hx = sprite.size.x * 0.5f, hy = sprite.size.y * 0.5f;
+        const glm::vec3 corners[4] = {glm::vec3(s.world * glm::vec4(-hx, -hy, 0, 1)),
+                                      glm::vec3(s.world * glm::vec4(hx, -hy, 0, 1)),
+                                      glm::vec3(s.world * glm::vec4(hx, hy, 0, 1)),
+                                      glm::vec3(s.world * glm::vec4(-hx, hy, 0, 1))};
+        const float s0 = sprite.flipX ? 1.0f : 0.0f, s1 = 1 - s0;
+        const float t0 = sprite.flipY ? 1.0f : 0.0f, t1 = 1 - t0;
+        const glm::vec2 uv[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
+        flat_.quad(textures_->get(sprite.sprite), corners, uv, sprite.color);
+    }
+    const Vec3 right = camera.transform().right(), up = camera.transform().up();
+    const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const ParticleSystem* system : scene_.particleSystems()) {
+        if (!camera.drawsLayer(system->gameObject().layer())) continue;
+        for (const Particle& p : system->particles()) {
+            const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+            const glm::vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
+                                          p.position - r + u};
+            flat_.quad(particleTexture_, corners, uv, p.color);
+        }
+    }
+    for (const TextDraw& t : scene_.texts()) {
+        if (!camera.drawsLayer(t.layer) || t.text->text.empty()) continue;
+        const TextMesh& text = *t.text;
+        // Layout pixels (y down) to the object's plane: 0.1 world units per pixel per character size.
+        const float size = float(text.fontSize > 0 ? text.fontSize : 13);
+        const float k = 0.1f * text.characterSize;
+        TextBox box;
+        box.wrap = false;
+        const glm::vec2 extent = measureText(*atlas_, text.text, size, box);
+        box.column = columnOf(text.anchor);
+        box.row = rowOf(text.anchor);
+        box.x = -extent.x * 0.5f * float(box.column);
+        box.y = -extent.y * 0.5f * float(box.row);
+        box.width = extent.x;
+        box.height = extent.y;
+        const glm::mat4 toWorld = t.world * glm::scale(glm::mat4(1.0f), glm::vec3(k, -k, k));
+        paintText(flat_, *atlas_, text.text, size, box, text.color, toWorld);
+    }
+}
+
+}  // namespace sky

@@ -1,0 +1,53 @@
+#pragma once
+// Draws what RenderScene gathered: every enabled camera in depth order into its viewport, with its
+// clear, its projection and its culling mask; meshes with the lit height-fog shader fed from each
+// draw's effective material values; then sprites, particles and text meshes, unlit and blended.
+#include <string>
+#include <vector>
+
+#include "app/desktop/FlatBatch.h"
+#include "app/desktop/GlProgram.h"
+#include "app/desktop/MeshCache.h"
+#include "engine/render/PropertyNames.h"
+#include "engine/render/RenderScene.h"
+
+namespace sky {
+
+class Camera;
+class GlyphAtlas;
+class TextureCache;
+
+class SceneRenderer {
+  public:
+    bool init(TextureCache& textures, const GlyphAtlas& atlas, std::string& error);
+    /// Gathers the scene and draws every camera into a drawable of `width` × `height` pixels.
+    void render(int width, int height, float time);
+    const RenderScene& scene() const { return scene_; }
+
+  private:
+    struct Uniforms {
+        GLint world, viewProj, normalMatrix, color, sunDir, sunColor, ambient, lit;
+        GLint fog, fogColor, fogRange, fogFalloff, fogSpace, fogEmission, emission, wave, waveFreq, time;
+    };
+    struct Ids {
+        PropertyId color, fogColor, fogMin, fogMax, fogFalloff, fogSpace, fogEmissionPower, fogEmissionFalloff,
+            emissionColor, emissionPower, animation, waveSpeedX, waveSpeedZ, waveAmpX, waveAmpZ, waveFreqX, waveFreqZ;
+    };
+    void drawCamera(const Camera& camera, int width, int height, float time);
+    void drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time);
+    void setMaterial(const MeshDraw& draw, float time);
+    void gatherFlat(const Camera& camera);
+
+    RenderScene scene_;
+    MeshCache meshes_;
+    GlProgram lit_;
+    Uniforms u_{};
+    Ids ids_{};
+    FlatBatch flat_;
+    TextureCache* textures_ = nullptr;
+    const GlyphAtlas* atlas_ = nullptr;
+    GLuint particleTexture_ = 0;
+    std::vector<const SpriteDraw*> sprites_;  // this camera's, by sorting order
+};
+
+}  // namespace sky

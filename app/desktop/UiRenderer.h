@@ -1,0 +1,32 @@
+#pragma once
+// The UI pass: the shown graphics of every canvas in draw order (UiDrawList), as plain or pictured
+// rectangles (images, with horizontal, vertical and radial fills) and aligned, wrapped labels, in
+// their final colours (selectable tints give buttons and sliders their pressed and disabled looks).
+#include <vector>
+
+#include "engine/ui/UiDrawList.h"
+
+namespace sky {
+
+class FlatBatch;
+class GlyphAtlas;
+class Image;
+class Text;
+class TextureCache;
+
+class UiRenderer {
+  public:
+    UiRenderer(TextureCache& textures, const GlyphAtlas& atlas) : textures_(textures), atlas_(atlas) {}
+    /// Adds the UI of a screen `width` × `height` pixels to `batch` (screen pixels, y down).
+    void paint(FlatBatch& batch, float width, float height);
+
+  private:
+    void paintImage(FlatBatch& batch, const Image& image, const UiDrawItem& item, float screenHeight);
+    void paintText(FlatBatch& batch, const Text& text, const UiDrawItem& item, float screenHeight);
+
+    TextureCache& textures_;
+    const GlyphAtlas& atlas_;
+    std::vector<UiDrawItem> items_;
+};
+
+}  // namespace sky

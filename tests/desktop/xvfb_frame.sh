@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Renders frames of a fixture scene in a real window on a private Xvfb display and checks the
+# screenshot. Starts Xvfb on a free display and stops it by its process id.
+# Usage: xvfb_frame.sh SKYROUTE PNG_CHECK SCENE OUT_DIR CHECK... (checks: see PngCheck.cpp)
+set -euo pipefail
+exe="$1" check="$2" scene="$3" out="$4"
+shift 4
+mkdir -p "$out"
+rm -f "$out/frame.png" "$out/prefs.json" "$out/display"
+
+xvfb_pid=""
+stop_xvfb() {
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap stop_xvfb EXIT
+
+# Xvfb picks a free display itself and writes its number to fd 3 once it is ready for clients.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+for _ in $(seq 100); do
+    if [[ -s "$out/display" ]] && number="$(head -n 1 "$out/display")" && [[ "$number" =~ ^[0-9]+$ ]]; then
+        display=":$number"
+        break
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[[ -n "$display" ]] || { echo "Xvfb did not start:"; cat "$out/xvfb.log"; exit 1; }
+
+status=0
+DISPLAY="$display" "$exe" --scene "$scene" --frames 3 --size 1280x720 --prefs "$out/prefs.json" \
+    --screenshot "$out/frame.png" >"$out/run.log" 2>&1 || status=$?
+grep -v -e '^ALSA lib' -e '^AL lib' "$out/run.log" || true
+((status == 0)) || { echo "skyroute exited with status $status"; exit 1; }
+# A real X window on the Xvfb display, not SDL's offscreen fallback.
+grep -q "DESKTOP: x11 window" "$out/run.log" || { echo "skyroute did not open an X11 window"; exit 1; }
+
+"$check" "$out/frame.png" "$@"
