@@ -45,6 +45,36 @@
 #include "game/menus/sliderMgr.h"
 #include "game/menus/unlocking.h"
 #include "game/menus/unlocking_trainny.h"
+#include "game/mission/ArrowLine1.h"
+#include "game/mission/ArrowMoving.h"
+#include "game/mission/Arrowmovement.h"
+#include "game/mission/ButtonTrigger.h"
+#include "game/mission/Destroyer.h"
+#include "game/mission/Destruct.h"
+#include "game/mission/Follow_Checkpoints.h"
+#include "game/mission/GameManager_AP.h"
+#include "game/mission/HandScripts.h"
+#include "game/mission/LevelCompRecue.h"
+#include "game/mission/LevelUnlocked.h"
+#include "game/mission/Levelcomplete.h"
+#include "game/mission/Levelcomplete_trainny.h"
+#include "game/mission/Lvl5Scripts.h"
+#include "game/mission/ObjectOn.h"
+#include "game/mission/RotateCheckpoint.h"
+#include "game/mission/SingleCalled.h"
+#include "game/mission/StoryCompletion.h"
+#include "game/mission/Thunder.h"
+#include "game/mission/Thunder2.h"
+#include "game/mission/animateArrow.h"
+#include "game/mission/city.h"
+#include "game/mission/destroyThis.h"
+#include "game/mission/destroy_this.h"
+#include "game/mission/disable_this.h"
+#include "game/mission/indictorDir.h"
+#include "game/mission/objectives.h"
+#include "game/mission/objectives_trainny.h"
+#include "game/mission/segal_mov.h"
+#include "game/mission/triggerEnterRing.h"
 #include "game/scenery/AircraftControl.h"
 #include "game/scenery/Device_Size.h"
 #include "game/scenery/FPS60.h"
@@ -120,6 +150,36 @@ void registerGameTypes() {
     sliderMgr::registerType();
     unlocking::registerType();
     unlocking_trainny::registerType();
+    ArrowLine1::registerType();
+    ArrowMoving::registerType();
+    Arrowmovement::registerType();
+    ButtonTrigger::registerType();
+    Destroyer::registerType();
+    Destruct::registerType();
+    Follow_Checkpoints::registerType();
+    GameManager_AP::registerType();
+    HandScripts::registerType();
+    LevelCompRecue::registerType();
+    LevelUnlocked::registerType();
+    Levelcomplete::registerType();
+    Levelcomplete_trainny::registerType();
+    Lvl5Scripts::registerType();
+    ObjectOn::registerType();
+    RotateCheckpoint::registerType();
+    SingleCalled::registerType();
+    StoryCompletion::registerType();
+    Thunder::registerType();
+    Thunder2::registerType();
+    animateArrow::registerType();
+    city::registerType();
+    destroyThis::registerType();
+    destroy_this::registerType();
+    disable_this::registerType();
+    indictorDir::registerType();
+    objectives::registerType();
+    objectives_trainny::registerType();
+    segal_mov::registerType();
+    triggerEnterRing::registerType();
     AircraftControl::registerType();
     Device_Size::registerType();
     FPS60::registerType();

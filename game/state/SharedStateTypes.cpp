@@ -24,10 +24,7 @@ void registerSharedStateTypes() {
         .staticField("score", &GameManager_AP::score)
         .staticField("index", &GameManager_AP::index)
         .staticField("sprite_obj_count", &GameManager_AP::sprite_obj_count)
-        .staticField("instance", &GameManager_AP::instance)
-        .field("isPlaying", &GameManager_AP::isPlaying)
-        .field("Alert", &GameManager_AP::Alert)
-        .field("alert_fuel", &GameManager_AP::alert_fuel);
+        .staticField("instance", &GameManager_AP::instance);
     TypeRegistry::add<MainMenuManager_AP>("MainMenuManager_AP")
         .staticField("plane_number", &MainMenuManager_AP::plane_number);
     TypeRegistry::add<Menu_Manager>("Menu_Manager").staticField("isPlay", &Menu_Manager::isPlay);

@@ -1,0 +1,31 @@
+#include "game/mission/city.h"
+
+#include "engine/physics/Collider.h"
+
+namespace sky {
+
+namespace {
+void show(const Ref<GameObject>& object) {
+    if (GameObject* o = object.get()) o->setActive(true);
+}
+}  // namespace
+
+void city::registerType() {
+    TypeRegistry::add<city>("city")
+        .field("city2", &city::city2)
+        .field("city3", &city::city3)
+        .field("city4", &city::city4)
+        .field("city5", &city::city5);
+}
+
+void city::onTriggerEnter(Collider& other) {
+    const GameObject& entering = other.gameObject();
+    if (entering.compareTag("Dabba")) show(city2);
+    if (entering.compareTag("city3")) show(city3);
+    if (entering.compareTag("City2")) {
+        show(city4);
+        show(city5);
+    }
+}
+
+}  // namespace sky
