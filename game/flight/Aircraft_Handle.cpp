@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Image.h"
+#include "game/state/SceneRefs.h"
 
 namespace sky {
 namespace {
@@ -18,10 +19,6 @@ Routine keepSetting(int axis, float value) {
         co_await seconds(0.1f);
         Aircraft_Handle::position[axis] = value;
     }
-}
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
 }
 
 // Unlike std::clamp, harmless when a negative travel turns the limits round.
@@ -138,8 +135,8 @@ void Aircraft_Handle::findDirectionButtons() {
     if (!left) left = GameObject::find("Leftbtn");
     if (!Right) Right = GameObject::find("Right");
     if (!down) down = GameObject::find("downbtn");
-    setShown(left, false);
-    setShown(Right, false);
+    show(left, false);
+    show(Right, false);
     if (down) {
         down->setActive(false);
         once = true;
@@ -259,9 +256,9 @@ void Aircraft_Handle::LatchedFinger(int fingerId) {
 
 void Aircraft_Handle::ChnageMode() {
     tilt = !tilt;
-    setShown(left, !tilt);
-    setShown(Right, !tilt);
-    setShown(down, !tilt);
+    show(left, !tilt);
+    show(Right, !tilt);
+    show(down, !tilt);
     // The mode left behind can no longer release its routines (the tilt check stops running, hidden
     // buttons get no pointer up), so they would go on steering.
     if (tilt) {

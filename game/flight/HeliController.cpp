@@ -16,6 +16,7 @@
 #include "game/menus/MainMenuManager_AP.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneRefs.h"
 
 namespace sky {
 
@@ -38,19 +39,6 @@ constexpr float kStallHeight = 2.3f;
 constexpr float kGroundRunHeight = 3;
 constexpr float kStallSpeed = 0.1f;
 constexpr float kCompletionDelay = 1.4f;
-
-bool isShown(const Ref<GameObject>& object) {
-    GameObject* o = object.get();
-    return o && o->activeSelf();
-}
-
-void show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->setActive(on);
-}
-
-void setText(const Ref<Text>& label, std::string_view text) {
-    if (Text* t = label.get()) t->text.assign(text.data(), text.size());
-}
 
 // Rounds half away from zero and pads to `digits` digits, like the "000" and "00" number formats;
 // a value that rounds to zero carries no sign.

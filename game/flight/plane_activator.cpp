@@ -6,16 +6,9 @@
 
 #include "game/menus/MainMenuManager_AP.h"
 #include "game/mission/GameManager_AP.h"
+#include "game/state/SceneRefs.h"
 
 namespace sky {
-namespace {
-
-void setShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
-
 void plane_activator::registerType() {
     TypeRegistry::add<plane_activator>("plane_activator")
         .field("isTime_Based", &plane_activator::isTime_Based)
@@ -40,26 +33,26 @@ void plane_activator::registerType() {
 
 void plane_activator::awake() {
     instance = this;
-    setShown(environment_Enable, true);
-    setShown(environment_Enable2, true);
+    show(environment_Enable, true);
+    show(environment_Enable2, true);
     buttonHold = false;
     is_missionTimeOver = false;
 
     const int chosen = MainMenuManager_AP::plane_number;
     for (std::size_t i = 0; i < players.size(); ++i) {
         if (int(i) != chosen) {
-            setShown(players[i], false);
+            show(players[i], false);
             continue;
         }
-        setShown(players[i], true);
-        setShown(conves, true);
+        show(players[i], true);
+        show(conves, true);
         if (isTime_Based) {
-            setShown(Score, true);
+            show(Score, true);
             score_Index = chosen;
         }
     }
     if (!isTime_Based) {
-        setShown(Score, false);
+        show(Score, false);
         return;
     }
     score_Text = Score ? Score->getComponent<Text>() : nullptr;
@@ -80,7 +73,7 @@ void plane_activator::time_Calculation() {
     if (missionTime < 0) {
         if (GameManager_AP::isComplete || GameManager_AP::isFailed || GameManager_AP::isPause) return;
         is_missionTimeOver = true;
-        setShown(time_end_text, true);
+        show(time_end_text, true);
         GameManager_AP::isFailed = true;
         return;
     }

@@ -10,6 +10,7 @@
 #include "game/menus/levelslect_trainny.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneRefs.h"
 
 namespace sky {
 
@@ -26,10 +27,6 @@ bool shownInScene(const Ref<GameObject>& object) {
 bool activeSelf(const Ref<GameObject>& object) {
     GameObject* o = object.get();
     return o && o->activeSelf();
-}
-
-void show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->setActive(on);
 }
 
 int mode() {

@@ -9,6 +9,7 @@
 #include "game/audio/PlaySound.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneRefs.h"
 #include "game/store/Store_Manager.h"
 
 namespace sky {
@@ -38,10 +39,6 @@ constexpr ClassicLevel kClassicLevels[Menu_Manager::kLevels] = {
 bool shown(const Ref<GameObject>& object) {
     GameObject* o = object.get();
     return o && o->activeInHierarchy();
-}
-
-void show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->setActive(on);
 }
 
 void showItem(const std::vector<Ref<GameObject>>& list, std::size_t index, bool on) {

@@ -2,19 +2,11 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
+#include "game/state/SceneRefs.h"
 
 namespace sky {
 
 namespace {
-
-void show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->setActive(on);
-}
-
-bool isShown(const Ref<GameObject>& object) {
-    const GameObject* o = object.get();
-    return o && o->activeSelf();
-}
 
 // The scenes whose drop ends differently.
 constexpr const char* kDropStaysScene = "Rescue_Level7New2";

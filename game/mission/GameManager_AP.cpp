@@ -20,6 +20,7 @@
 #include "game/flight/plane_activator.h"
 #include "game/menus/MainMenuManager_AP.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneRefs.h"
 #include "game/store/Store_Manager.h"
 
 namespace sky {
@@ -58,19 +59,6 @@ constexpr GameManager_AP::EntryFee kFees[] = {
 };
 constexpr int kFirstFeeLevel = 2;
 constexpr int kLastFeeLevel = 7;
-
-bool isShown(const Ref<GameObject>& object) {
-    GameObject* o = object.get();
-    return o && o->activeSelf();
-}
-
-void show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->setActive(on);
-}
-
-void setText(const Ref<Text>& label, std::string_view text) {
-    if (Text* t = label.get()) t->text.assign(text.data(), text.size());
-}
 
 void setMute(const Ref<AudioSource>& source, bool mute) {
     if (AudioSource* s = source.get()) s->mute = mute;

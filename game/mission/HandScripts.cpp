@@ -1,12 +1,7 @@
 #include "game/mission/HandScripts.h"
+#include "game/state/SceneRefs.h"
 
 namespace sky {
-
-namespace {
-void show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->setActive(on);
-}
-}  // namespace
 
 void HandScripts::registerType() {
     TypeRegistry::add<HandScripts>("HandScripts")

@@ -2,14 +2,11 @@
 
 #include "engine/physics/Collider.h"
 #include "game/audio/PlaySound.h"
+#include "game/state/SceneRefs.h"
 
 namespace sky {
 
 namespace {
-
-void show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->setActive(on);
-}
 
 void thunderEffect() {
     if (PlaySound* s = PlaySound::instance.get()) s->play_thunder();

@@ -1,14 +1,9 @@
 #include "game/mission/city.h"
 
 #include "engine/physics/Collider.h"
+#include "game/state/SceneRefs.h"
 
 namespace sky {
-
-namespace {
-void show(const Ref<GameObject>& object) {
-    if (GameObject* o = object.get()) o->setActive(true);
-}
-}  // namespace
 
 void city::registerType() {
     TypeRegistry::add<city>("city")

@@ -12,6 +12,7 @@
 #include "game/menus/Menu_Manager.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneRefs.h"
 
 namespace sky {
 
@@ -43,10 +44,6 @@ bool shownInScene(const Ref<GameObject>& object) {
     return o && o->activeInHierarchy();
 }
 
-void show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.get()) o->setActive(on);
-}
-
 void show(GameObject* object, bool on) {
     if (object) object->setActive(on);
 }
@@ -59,10 +56,6 @@ void click() {
 std::string_view decimal(char (&buffer)[16], int value) {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return {buffer, std::size_t(end - buffer)};
-}
-
-void setText(const Ref<Text>& label, std::string_view text) {
-    if (Text* t = label.get()) t->text.assign(text.data(), text.size());
 }
 
 void setNumber(const Ref<Text>& label, int value) {
