@@ -6,64 +6,22 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 
-#include "engine/anim/Anim.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/core/Core.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputService.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/physics/Physics.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/RecordingGui.h"
-#include "engine/render/RenderTypes.h"
+#include "bench/HeadlessGame.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiEventSystem.h"
-#include "engine/ui/UiTypes.h"
-#include "game/GameTypes.h"
-#include "game/audio/PlaySound.h"
-#include "game/flight/Aircraft_Handle.h"
 #include "game/flight/HeliController.h"
-#include "game/flight/plane_activator.h"
-#include "game/flight/rayCast.h"
 #include "game/mission/GameManager_AP.h"
-#include "game/state/SharedStateTypes.h"
 #include "tests/support/CountingAllocator.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-void registerTypes() {
-    sky::registerPhysicsTypes();
-    sky::registerAudioTypes();
-    sky::registerAnimTypes();
-    sky::registerUiTypes();
-    sky::registerRenderTypes();
-    sky::registerSharedStateTypes();
-    sky::registerGameTypes();
-    sky::HeliController::registerType();
-    sky::Aircraft_Handle::registerType();
-    sky::plane_activator::registerType();
-    sky::rayCast::registerType();
-    sky::PlaySound::registerType();
-}
-
 /// The fixture as an air start at height 60 with the throttle open; nullptr and an error when it fails.
 sky::HeliController* loadFlight(std::string& error) {
-    std::ifstream in(std::string(SKYROUTE_SOURCE_DIR) + "/tests/fixtures/flight/heli_flight.json");
-    if (!in) {
-        error = "cannot read tests/fixtures/flight/heli_flight.json";
-        return nullptr;
-    }
-    sky::Json doc = sky::Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "heli_flight.json does not parse";
-        return nullptr;
-    }
+    sky::Json doc;
+    if (!bench::readSourceJson("tests/fixtures/flight/heli_flight.json", doc, error)) return nullptr;
     for (sky::Json& o : doc["objects"]) {
         if (o["name"] == "Aircraft") {
             o["transform"]["position"] = {0, 60, 0};
@@ -84,22 +42,10 @@ sky::HeliController* loadFlight(std::string& error) {
 }
 
 /// A fresh run with the flight fixture loaded and flown for ten seconds into a steady right turn at
-/// height 60; heli() is nullptr after SkipWithError when it does not load. The destructor undoes
-/// the services.
+/// height 60; heli() is nullptr after SkipWithError when it does not load.
 class FlightRun {
 public:
     explicit FlightRun(benchmark::State& state) {
-        sky::Log::setPrinting(false);
-        sky::Prefs::detach();
-        sky::Runtime::startApplication();
-        sky::Input::reset();
-        sky::Input::setSource(&input_);
-        sky::Runtime::addService(&inputService_);
-        // The headless game's frame: widgets hit-tested after input, onGui drawn into a recording.
-        sky::UiEventSystem::instance().reset();
-        sky::Runtime::addService(&sky::UiEventSystem::instance());
-        painter_.install();
-        registerTypes();
         std::string error;
         heli_ = loadFlight(error);
         if (!heli_) {
@@ -107,19 +53,9 @@ public:
             return;
         }
         // Rolled right: the pad's tilt routines keep the aircraft in a steady turn inside the mission area.
-        input_.setTilt({0.5f, -1, 0});
+        game_.input().setTilt({0.5f, -1, 0});
         for (int i = 0; i < 600; ++i) sky::Runtime::frame(kFrame);
     }
-    ~FlightRun() {
-        sky::Runtime::startApplication();
-        painter_.uninstall();
-        sky::Runtime::removeService(&sky::UiEventSystem::instance());
-        sky::Runtime::removeService(&inputService_);
-        sky::Input::setSource(nullptr);
-        sky::Input::reset();
-    }
-    FlightRun(const FlightRun&) = delete;
-    FlightRun& operator=(const FlightRun&) = delete;
 
     sky::HeliController* heli() const { return heli_; }
 
@@ -131,9 +67,7 @@ public:
     }
 
 private:
-    sky::ScriptedInput input_;
-    sky::InputService inputService_;
-    sky::RecordingGui painter_;
+    bench::HeadlessGame game_;
     sky::HeliController* heli_ = nullptr;
 };
 

@@ -5,83 +5,17 @@
 // and the chase camera on the main camera. Budget: 60 µs per frame (BM_MissionFrame).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
-#include "engine/anim/Anim.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/core/Core.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputService.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/physics/Physics.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/RecordingGui.h"
-#include "engine/render/RenderTypes.h"
+#include "bench/HeadlessGame.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiEventSystem.h"
-#include "engine/ui/UiTypes.h"
-#include "game/GameTypes.h"
-#include "game/audio/PlaySound.h"
 #include "game/cameras/SmoothFollowCSharp.h"
-#include "game/flight/Aircraft_Handle.h"
 #include "game/flight/HeliController.h"
-#include "game/flight/plane_activator.h"
-#include "game/flight/rayCast.h"
-#include "game/mission/ArrowLine1.h"
-#include "game/mission/Follow_Checkpoints.h"
 #include "game/mission/GameManager_AP.h"
-#include "game/mission/RotateCheckpoint.h"
-#include "game/mission/Thunder.h"
-#include "game/mission/Thunder2.h"
-#include "game/mission/city.h"
-#include "game/mission/destroy_this.h"
-#include "game/mission/segal_mov.h"
-#include "game/state/SharedStateTypes.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-void registerTypes() {
-    sky::registerPhysicsTypes();
-    sky::registerAudioTypes();
-    sky::registerAnimTypes();
-    sky::registerUiTypes();
-    sky::registerRenderTypes();
-    sky::registerSharedStateTypes();
-    sky::registerGameTypes();
-    sky::HeliController::registerType();
-    sky::Aircraft_Handle::registerType();
-    sky::plane_activator::registerType();
-    sky::rayCast::registerType();
-    sky::PlaySound::registerType();
-    sky::SmoothFollowCSharp::registerType();
-    sky::GameManager_AP::registerType();
-    sky::Follow_Checkpoints::registerType();
-    sky::destroy_this::registerType();
-    sky::ArrowLine1::registerType();
-    sky::RotateCheckpoint::registerType();
-    sky::Thunder::registerType();
-    sky::Thunder2::registerType();
-    sky::city::registerType();
-    sky::segal_mov::registerType();
-}
-
-bool readJson(const std::string& relative, sky::Json& out, std::string& error) {
-    std::ifstream in(std::string(SKYROUTE_SOURCE_DIR) + "/" + relative);
-    if (!in) {
-        error = "cannot read " + relative;
-        return false;
-    }
-    out = sky::Json::parse(in, nullptr, false);
-    if (out.is_discarded()) {
-        error = relative + " does not parse";
-        return false;
-    }
-    return true;
-}
 
 sky::Json* child(sky::Json& list, const char* name) {
     for (sky::Json& o : list)
@@ -106,9 +40,9 @@ sky::Json trigger(const char* name, sky::Json at, sky::Json behaviour) {
 /// The level document; false with `error` when a fixture is missing or has changed shape.
 bool levelDocument(sky::Json& doc, std::string& error) {
     sky::Json level, route;
-    if (!readJson("tests/fixtures/flight/heli_flight.json", doc, error) ||
-        !readJson("tests/fixtures/mission/level.json", level, error) ||
-        !readJson("tests/fixtures/mission/route.json", route, error))
+    if (!bench::readSourceJson("tests/fixtures/flight/heli_flight.json", doc, error) ||
+        !bench::readSourceJson("tests/fixtures/mission/level.json", level, error) ||
+        !bench::readSourceJson("tests/fixtures/mission/route.json", route, error))
         return false;
     sky::Json& objects = doc["objects"];
     for (auto it = objects.begin(); it != objects.end(); ++it)
@@ -172,16 +106,6 @@ bool levelDocument(sky::Json& doc, std::string& error) {
 class MissionRun {
   public:
     explicit MissionRun(benchmark::State& state) {
-        sky::Log::setPrinting(false);
-        sky::Prefs::detach();
-        sky::Runtime::startApplication();
-        sky::Input::reset();
-        sky::Input::setSource(&input_);
-        sky::Runtime::addService(&inputService_);
-        sky::UiEventSystem::instance().reset();
-        sky::Runtime::addService(&sky::UiEventSystem::instance());
-        painter_.install();
-        registerTypes();
         sky::Json doc;
         std::string error;
         if (!levelDocument(doc, error) || !sky::SceneLoader::loadDocument(doc, "mission_bench.json", error)) {
@@ -191,19 +115,9 @@ class MissionRun {
         sky::GameObject* aircraft = sky::GameObject::find("Aircraft");
         heli_ = aircraft ? aircraft->getComponent<sky::HeliController>() : nullptr;
         // Rolled right: a steady turn inside the mission area, as in the flight benchmark.
-        input_.setTilt({0.5f, -1, 0});
+        game_.input().setTilt({0.5f, -1, 0});
         for (int i = 0; i < 600; ++i) sky::Runtime::frame(kFrame);
     }
-    ~MissionRun() {
-        sky::Runtime::startApplication();
-        painter_.uninstall();
-        sky::Runtime::removeService(&sky::UiEventSystem::instance());
-        sky::Runtime::removeService(&inputService_);
-        sky::Input::setSource(nullptr);
-        sky::Input::reset();
-    }
-    MissionRun(const MissionRun&) = delete;
-    MissionRun& operator=(const MissionRun&) = delete;
 
     sky::HeliController* heli() const { return heli_; }
 
@@ -217,9 +131,7 @@ class MissionRun {
     }
 
   private:
-    sky::ScriptedInput input_;
-    sky::InputService inputService_;
-    sky::RecordingGui painter_;
+    bench::HeadlessGame game_;
     sky::HeliController* heli_ = nullptr;
 };
 
