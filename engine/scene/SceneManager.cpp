@@ -200,6 +200,12 @@ bool SceneManager::loadNow(std::string_view nameIndexOrFile, std::string& error)
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
     if (text.ends_with(".json")) {
         file = text;
+        // A relative path not found from the working folder is taken as one under the content folder.
+        std::error_code ec;
+        if (file.is_relative() && !std::filesystem::exists(file, ec)) {
+            const std::filesystem::path inContent = Content::resolve(text);
+            if (!inContent.empty() && std::filesystem::exists(inContent, ec)) file = inContent;
+        }
     } else if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) {
         const std::string* name = Content::sceneNameAt(index);
         if (!name) {

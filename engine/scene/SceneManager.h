@@ -50,7 +50,8 @@ public:
     static std::shared_ptr<AsyncLoad> loadAsync(std::string_view name);
 
     /// Loads at once, outside the frame (start of a run, tests): a build-list name, an index as
-    /// text, or a path to a .json scene file. False with `error` naming file, object and field.
+    /// text, or a path to a .json scene file (a relative one is looked for from the working folder,
+    /// then under the content folder). False with `error` naming file, object and field.
     static bool loadNow(std::string_view nameIndexOrFile, std::string& error);
 
     static SceneInfo activeScene();

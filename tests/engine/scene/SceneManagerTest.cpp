@@ -209,6 +209,10 @@ TEST_F(SceneManagerTest, LoadNowTakesANameAnIndexOrAFile) {
     EXPECT_EQ(SceneManager::activeScene().name, "Hangar");
     EXPECT_EQ(SceneManager::activeScene().buildIndex, 0);  // the build list's own file
 
+    ASSERT_TRUE(SceneManager::loadNow("scenes/Hangar.json", error)) << error;  // under the content folder
+    EXPECT_EQ(SceneManager::activeScene().name, "Hangar");
+    EXPECT_FALSE(SceneManager::loadNow("../scene/scenes/Hangar.json", error)) << "only inside the content folder";
+
     ASSERT_TRUE(SceneManager::loadNow(fixtureFile("scenes/Round.json").string(), error)) << error;
     EXPECT_EQ(SceneManager::activeScene().name, "Round");
     EXPECT_EQ(SceneManager::activeScene().buildIndex, -1);
