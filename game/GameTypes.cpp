@@ -92,6 +92,7 @@
 #include "game/scenery/Rotate5.h"
 #include "game/scenery/Rotate6.h"
 #include "game/scenery/Rotate7.h"
+#include "game/scenery/TerrainGround.h"
 #include "game/scenery/Translate.h"
 #include "game/scenery/blink.h"
 #include "game/scenery/rotate_me.h"
@@ -197,6 +198,7 @@ void registerGameTypes() {
     Rotate5::registerType();
     Rotate6::registerType();
     Rotate7::registerType();
+    TerrainGround::registerType();
     Translate::registerType();
     blink::registerType();
     rotate_me::registerType();
