@@ -3,16 +3,17 @@
 #include <map>
 
 #include "app/TypeRegistrations.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputService.h"
 #include "engine/platform/Application.h"
-#include "engine/render/RecordingGui.h"
-#include "engine/scene/JsonFile.h"
-#include "engine/ui/UiEventSystem.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RecordingGui.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace sky {
 namespace {
@@ -26,6 +27,15 @@ std::string& buildListError() {
 bool namesSceneFile(std::string_view scene) {
     return scene.ends_with(".json");
 }
+
+// A headless run has no one to show a browser to: links are logged, never handed to the system.
+class HeadlessUrlOpener final : public UrlOpener {
+  public:
+    bool open(const std::string& url) override {
+        Log::info("PLATFORM: headless, not opening " + url);
+        return true;
+    }
+};
 
 // The addresses the game may open, by key: {"privacy": "https://…", …}. No file means no links.
 bool loadLinkTable(const std::filesystem::path& file, std::string& error) {
@@ -88,6 +98,8 @@ bool startApp(const AppOptions& options, InputSource& input, std::string& error)
     Content::setRoot(options.content.empty() ? std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content"
                                              : options.content);
     if (!loadLinkTable(Content::root() / "links.json", error)) return false;
+    static HeadlessUrlOpener headlessOpener;
+    Application::setUrlOpener(options.headless ? &headlessOpener : nullptr);
     buildListError().clear();
     if (!Content::loadBuildList(buildListError()) && buildListError().empty())
         buildListError() = "cannot read the build list of " + Content::root().string();

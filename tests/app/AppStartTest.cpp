@@ -84,6 +84,23 @@ TEST_F(AppTest, EachStartIsAFreshRun) {
     EXPECT_EQ(SceneManager::activeScene().name, "");
 }
 
+TEST_F(AppTest, AHeadlessRunLogsLinksInsteadOfOpeningThem) {
+    const std::filesystem::path content = testFolder() / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::copy_file(fixtureContent() / "build.json", content / "build.json");
+    std::ofstream(content / "links.json") << R"({"privacy": "https://example.org/p"})";
+    AppOptions headless = options;
+    headless.content = content;
+    headless.headless = true;
+    std::string error;
+    ASSERT_TRUE(startApp(headless, input, error)) << error;
+    Log::clear();
+    EXPECT_TRUE(Application::openUrl("https://example.org/p"));
+    ASSERT_FALSE(Log::lines().empty());
+    EXPECT_EQ(Log::lines().back().text, "PLATFORM: headless, not opening https://example.org/p");
+    EXPECT_FALSE(Application::openUrl("https://example.org/elsewhere")) << "the guard still applies";
+}
+
 TEST_F(AppTest, TheLinkTableComesFromTheContentFolder) {
     // A content folder of its own: the build list of the fixtures and a links.json written here.
     const std::filesystem::path content = testFolder() / "content";
