@@ -33,6 +33,7 @@
 #include "game/cameras/Smooth_Look_At.h"
 #include "game/cameras/rotate_cam.h"
 #include "game/state/SharedStateTypes.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
@@ -83,13 +84,6 @@ class CameraTest : public ::testing::Test {
         Input::reset();
         Application::reset();
         Screen::reset();
-    }
-
-    static std::string errorLines() {
-        std::string all;
-        for (const LogLine& line : Log::lines())
-            if (line.channel == LogChannel::Error) all += line.text + "\n";
-        return all;
     }
 
     static Json fixture(const std::string& file) {

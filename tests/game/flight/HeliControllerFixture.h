@@ -36,6 +36,7 @@
 #include "game/menus/MainMenuManager_AP.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/state/SharedStateTypes.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
@@ -86,40 +87,9 @@ protected:
         Application::reset();
     }
 
-    static std::string errorLines() {
-        std::string all;
-        for (const LogLine& line : Log::lines())
-            if (line.channel == LogChannel::Error) all += line.text + "\n";
-        return all;
-    }
-
     static Json fixture() {
         std::ifstream in(std::string(SKYROUTE_SOURCE_DIR) + "/tests/fixtures/flight/heli_flight.json");
         return Json::parse(in);
-    }
-
-    /// The fixture's object at a path of names ("HUD/GearButton"), as JSON, to patch before loading.
-    static Json& objectIn(Json& doc, const std::string& path) {
-        Json* list = &doc["objects"];
-        std::size_t from = 0;
-        while (true) {
-            const std::size_t slash = path.find('/', from);
-            const std::string name = path.substr(from, slash - from);
-            Json* found = nullptr;
-            for (Json& o : *list)
-                if (o.value("name", "") == name) found = &o;
-            if (!found) throw std::runtime_error("fixture has no object " + path);
-            if (slash == std::string::npos) return *found;
-            list = &(*found)["children"];
-            from = slash + 1;
-        }
-    }
-
-    /// The fixture's component of a type on an object, as JSON.
-    static Json& componentIn(Json& doc, const std::string& path, const std::string& type) {
-        for (Json& c : objectIn(doc, path)["components"])
-            if (c["type"] == type) return c;
-        throw std::runtime_error("fixture object " + path + " has no " + type);
     }
 
     static Json& heliFields(Json& doc) { return componentIn(doc, "Aircraft", "HeliController"); }

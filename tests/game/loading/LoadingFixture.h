@@ -26,6 +26,7 @@
 #include "game/mission/GameManager_AP.h"
 #include "game/state/Keys.h"
 #include "game/state/SharedStateTypes.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
@@ -74,13 +75,6 @@ class LoadingTest : public ::testing::Test {
         Content::setBuildList({});
         Prefs::deleteAll();
         Application::reset();
-    }
-
-    static std::string errorLines() {
-        std::string all;
-        for (const LogLine& line : Log::lines())
-            if (line.channel == LogChannel::Error) all += line.text + "\n";
-        return all;
     }
 
     /// Opens a scene of the build list as the run's first scene; the first frame has not run.

@@ -34,6 +34,7 @@
 #include "game/state/Keys.h"
 #include "game/state/SharedStateTypes.h"
 #include "tests/game/menus/RecordingUrlOpener.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
@@ -89,13 +90,6 @@ protected:
         Prefs::detach();
         Application::setUrlOpener(nullptr);
         Application::reset();
-    }
-
-    static std::string errorLines() {
-        std::string all;
-        for (const LogLine& line : Log::lines())
-            if (line.channel == LogChannel::Error) all += line.text + "\n";
-        return all;
     }
 
     static Json fixture() {

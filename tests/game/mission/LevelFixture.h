@@ -44,6 +44,7 @@
 #include "game/mission/objectives_trainny.h"
 #include "game/state/Keys.h"
 #include "game/state/SharedStateTypes.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
@@ -84,37 +85,9 @@ inline void registerLevelTypes() {
     SliderProbe::registerType();
 }
 
-inline Json readJson(const std::string& relative) {
-    std::ifstream in(std::string(SKYROUTE_SOURCE_DIR) + "/" + relative);
-    return Json::parse(in);
-}
-
-/// The object at a path of names ("Panels/Fuel") in a scene document.
-inline Json& objectIn(Json& doc, const std::string& path) {
-    Json* list = &doc["objects"];
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t slash = path.find('/', from);
-        const std::string name = path.substr(from, slash - from);
-        Json* found = nullptr;
-        for (Json& o : *list)
-            if (o.value("name", "") == name) found = &o;
-        if (!found) throw std::runtime_error("fixture has no object " + path);
-        if (slash == std::string::npos) return *found;
-        list = &(*found)["children"];
-        from = slash + 1;
-    }
-}
-
-inline Json& componentIn(Json& doc, const std::string& path, const std::string& type) {
-    for (Json& c : objectIn(doc, path)["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error("fixture object " + path + " has no " + type);
-}
-
 /// The flight fixture with the mission objects merged in.
 inline Json levelDocument() {
-    Json doc = readJson("tests/fixtures/flight/heli_flight.json");
+    Json doc = readSourceJson("tests/fixtures/flight/heli_flight.json");
     Json& objects = doc["objects"];
     for (auto it = objects.begin(); it != objects.end(); ++it)
         if ((*it)["name"] == "Level") {
@@ -122,7 +95,7 @@ inline Json levelDocument() {
             break;
         }
     componentIn(doc, "Aircraft", "HeliController")["enabled"] = false;
-    const Json mission = readJson("tests/fixtures/mission/level.json");
+    const Json mission = readSourceJson("tests/fixtures/mission/level.json");
     for (const Json& o : mission["objects"]) objects.push_back(o);
     doc["name"] = "MissionLevel";
     return doc;
@@ -130,7 +103,7 @@ inline Json levelDocument() {
 
 /// Adds the objects of another mission fixture file ("route.json") to a level document.
 inline void addFixture(Json& doc, const std::string& file) {
-    const Json extra = readJson("tests/fixtures/mission/" + file);
+    const Json extra = readSourceJson("tests/fixtures/mission/" + file);
     for (const Json& o : extra["objects"]) doc["objects"].push_back(o);
 }
 

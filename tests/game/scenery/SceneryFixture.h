@@ -34,6 +34,7 @@
 #include "game/scenery/blink.h"
 #include "game/scenery/rotate_me.h"
 #include "game/scenery/staring_rotation.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
@@ -111,12 +112,6 @@ protected:
     }
     void runFor(float seconds, float dt = kDt) { frames(int(seconds / dt + 0.5f), dt); }
 
-    static std::string errorLines() {
-        std::string all;
-        for (const LogLine& line : Log::lines())
-            if (line.channel == LogChannel::Error) all += line.text + "\n";
-        return all;
-    }
 };
 
 }  // namespace sky::test

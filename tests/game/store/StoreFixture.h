@@ -29,6 +29,7 @@
 #include "game/state/SharedStateTypes.h"
 #include "game/store/LocalClock.h"
 #include "game/store/Store_Manager.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
@@ -89,13 +90,6 @@ protected:
         Audio::useDevice(nullptr);
         Prefs::detach();
         LocalClock::setFixed(std::nullopt);
-    }
-
-    static std::string errorLines() {
-        std::string all;
-        for (const LogLine& line : Log::lines())
-            if (line.channel == LogChannel::Error) all += line.text + "\n";
-        return all;
     }
 
     static Json fixture() {
