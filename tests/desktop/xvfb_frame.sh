@@ -2,6 +2,8 @@
 # Renders frames of a fixture scene in a real window on a private Xvfb display and checks the
 # screenshot. Starts Xvfb on a free display and stops it by its process id.
 # Usage: xvfb_frame.sh SKYROUTE PNG_CHECK SCENE OUT_DIR CHECK... (checks: see PngCheck.cpp)
+# With CLEAN_RUN=1 in the environment, any error line of the run (a missing mesh, clip, font or
+# picture) fails the test too.
 set -euo pipefail
 exe="$1" check="$2" scene="$3" out="$4"
 shift 4
@@ -38,5 +40,9 @@ grep -v -e '^ALSA lib' -e '^AL lib' "$out/run.log" || true
 ((status == 0)) || { echo "skyroute exited with status $status"; exit 1; }
 # A real X window on the Xvfb display, not SDL's offscreen fallback.
 grep -q "DESKTOP: x11 window" "$out/run.log" || { echo "skyroute did not open an X11 window"; exit 1; }
+if [[ "${CLEAN_RUN:-0}" == 1 ]] && grep -q '^ERROR: ' "$out/run.log"; then
+    echo "the run logged errors"
+    exit 1
+fi
 
 "$check" "$out/frame.png" "$@"
