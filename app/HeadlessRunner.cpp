@@ -56,7 +56,8 @@ int runHeadless(const AppOptions& options, const AppHooks& hooks, std::ostream& 
     struct Unplug {
         ~Unplug() { Input::setSource(nullptr); }
     } unplug;
-    if (!startApp(options, input, error) || (startStep < 0 && !loadFirstScene(options.scene, error))) {
+    InputSource& source = hooks.autopilot ? hooks.autopilot->wrap(input) : input;
+    if (!startApp(options, source, error) || (startStep < 0 && !loadFirstScene(options.scene, error))) {
         err << kName << error << "\n";
         return 2;
     }

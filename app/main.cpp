@@ -1,12 +1,21 @@
 // skyroute: wires the front ends and the game into the runner; everything else lives in sky_app.
 #include "app/AppHooks.h"
+#include "app/AutopilotPilot.h"
 #include "app/FrontEnd.h"
 #include "app/desktop/DesktopFrontEnd.h"
+#include "game/mission/GameManager_AP.h"
 
 int main(int argc, char** argv) {
     sky::AppHooks& hooks = sky::appHooks();
     // The desktop front end, the UI driver, the autopilot and the report source plug in here.
     hooks.desktop = [](const sky::AppOptions& options) { return sky::runDesktop(options); };
     hooks.screenshot = sky::writeDesktopScreenshot;
+    static sky::AutopilotPilot pilot;
+    hooks.autopilot = &pilot;
+    hooks.report.outcome = [] {
+        if (sky::GameManager_AP::isComplete) return std::string("complete");
+        return std::string(sky::GameManager_AP::isFailed ? "failed" : "none");
+    };
+    hooks.report.routeItems = [] { return sky::GameManager_AP::sprite_obj_count; };
     return sky::runSkyroute(argc, argv, hooks);
 }

@@ -7,7 +7,9 @@
 #include <ctime>
 #include <iostream>
 
+#include "app/AppHooks.h"
 #include "app/AppStart.h"
+#include "app/Autopilot.h"
 #include "app/FrameTimes.h"
 #include "app/desktop/AdOverlayInput.h"
 #include "app/desktop/DesktopPainter.h"
@@ -165,7 +167,9 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
         struct Unplug {
             ~Unplug() { Input::setSource(nullptr); }
         } unplug;
-        if (!startApp(options, input, error)) {
+        // With --autopilot the pilot flies through the same inputs: the window's attract mode.
+        Autopilot* pilot = appHooks().autopilot;
+        if (!startApp(options, pilot ? pilot->wrap(input) : input, error)) {
             std::cerr << kName << error << "\n";
             return 2;
         }
@@ -189,6 +193,7 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
             finishApp();
             return 2;
         }
+        if (options.autopilot && pilot) pilot->setEngaged(true);
 
         FramePacer pacer;
         FrameTimes times(1 << 16);

@@ -1,0 +1,289 @@
+#include "app/AutopilotPilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiQueries.h"
+#include "game/flight/Aircraft_Handle.h"
+#include "game/flight/HeliController.h"
+#include "game/mission/Follow_Checkpoints.h"
+#include "game/mission/GameManager_AP.h"
+#include "game/mission/destroy_this.h"
+
+namespace sky {
+namespace {
+
+// What the aircraft makes of the pad, as the pilot plans with it: heading degrees a second per unit
+// of smoothed stick and of speed, the smoothed stick of a full sideways tilt, and distance a second
+// per unit of speed and of the distance multiplier.
+constexpr float kTurnDegPerSecond = 16.0f;
+constexpr float kFullTurnStick = 3.0f / 1.9f;
+constexpr float kUnitsPerSecond = 10.0f;
+// On the runway: at or below the height the aircraft turns without banking.
+constexpr float kGroundHeight = 2.25f;
+// The nose stays down on the take-off run until this speed.
+constexpr float kRotateSpeed = 0.45f;
+// Below this speed the pitch follows the stick less.
+constexpr float kSlowPitchSpeed = 0.3f;
+constexpr float kThrottleSlack = 0.02f;
+// An aim point closer than this many turn radii, well off to one side, is flown away from first:
+// turning for it would only circle it.
+constexpr float kCircleRadii = 2.5f;
+constexpr float kCircleDeg = 75.0f;
+// The hold button: the pointer-down binding a level's hold button carries.
+constexpr const char* kHoldMethod = "pressed";
+constexpr const char* kLandingTag = "landstay";
+// Scenery this many seconds ahead at the aircraft's height is climbed over by this much.
+constexpr float kLookAheadSeconds = 10.0f;
+constexpr float kClimbOver = 15.0f;
+constexpr float kUnderClearance = 5.0f;
+
+bool levelEnded() {
+    return GameManager_AP::isComplete || GameManager_AP::isFailed;
+}
+
+bool isPartOf(const Transform& part, const Transform& whole) {
+    for (const Transform* t = &part; t; t = t->parent())
+        if (t == &whole) return true;
+    return false;
+}
+
+// Something solid within `distance` ahead of the aircraft, level with it, straight on or a little to
+// either side (where a turn takes it); or close below it on the way.
+bool sceneryAhead(const Transform& aircraft, float distance) {
+    const Vec3 forward = aircraft.forward();
+    const float heading = std::atan2(forward.x, forward.z);
+    for (const float side : {0.0f, -0.4f, 0.4f}) {
+        for (const float drop : {0.0f, kUnderClearance}) {
+            const Vec3 ray =
+                Vec3(std::sin(heading + side), 0, std::cos(heading + side)) * distance - Vec3(0, drop, 0);
+            const float length = glm::length(ray);
+            const std::optional<RaycastHit> hit = Physics::raycast(aircraft.position(), ray / length, length);
+            if (hit && hit->collider && !isPartOf(hit->collider->transform(), aircraft)) return true;
+        }
+    }
+    return false;
+}
+
+float turnRadiusOf(const HeliController& heli) {
+    const float radiansPerSecond = glm::radians(kTurnDegPerSecond * kFullTurnStick);
+    return kUnitsPerSecond * float(std::max(heli.isPlane_Exspeed, 1)) / radiansPerSecond;
+}
+
+}  // namespace
+
+InputSource& AutopilotPilot::wrap(InputSource& device) {
+    device_ = &device;
+    return *this;
+}
+
+void AutopilotPilot::setEngaged(bool on) {
+    if (on == engaged_) return;
+    engaged_ = on;
+    sawLevel_ = false;
+    letGo();
+}
+
+void AutopilotPilot::letGo() {
+    lift(throttleFinger_);
+    lift(holdFinger_);
+    dragFrame_ = 0;
+    turn_.reset();
+    pitch_.reset();
+    turnShown_ = pitchShown_ = 0;
+    landing_.reset();
+    runwayChosen_ = false;
+}
+
+void AutopilotPilot::read(RawInput& frame) {
+    if (device_) device_->read(frame);
+    if (engaged_) fly(frame);
+    report(throttleFinger_, frame);
+    report(holdFinger_, frame);
+}
+
+void AutopilotPilot::fly(RawInput& frame) {
+    HeliController* heli = HeliController::instance.get();
+    const GameManager_AP* level = GameManager_AP::instance.get();
+    if (!heli || !level || !heli->isActiveAndEnabled()) return;
+    if (levelEnded()) {
+        // Flags left over from an earlier level read as ended until this level's manager clears them.
+        if (sawLevel_) setEngaged(false);
+        return;
+    }
+    sawLevel_ = true;
+    if (heli != heli_.get()) takeAircraft(*heli);
+
+    Slider* throttle = heli->Throttle.get();
+    if (GameManager_AP::isPause || !level->isPlaying || !throttle ||
+        !UiQueries::isShown(throttle->gameObject())) {
+        // Nothing to fly yet (the opening) or now (paused): hands off, the device held upright.
+        frame.acceleration = tiltFor(0, 0);
+        turnShown_ = pitchShown_ = 0;
+        workHold(false);
+        return;
+    }
+
+    Vec3 aim;
+    float height = 0, climbDeg = 0;
+    const PilotPhase phase = plan(*heli, aim, height, climbDeg);
+    const Transform& body = heli->transform();
+    const Vec3 position = body.position();
+    const float groundSpeed = heli->speed * float(std::max(heli->isPlane_Exspeed, 1)) * kUnitsPerSecond;
+
+    const float error = headingErrorDeg(body.forward(), position, aim);
+    const float distance = glm::length(Vec3(aim.x - position.x, 0, aim.z - position.z));
+    int turn = 0;
+    if (distance < kCircleRadii * turnRadiusOf(*heli) && std::abs(error) > kCircleDeg) {
+        turn_.reset();
+    } else {
+        turn = turn_.update(error, kTurnDegPerSecond * heli->speed * heli->joyPos.x);
+    }
+
+    if ((phase == PilotPhase::Route || phase == PilotPhase::Approach) && position.y > kGroundHeight &&
+        sceneryAhead(body, std::max(groundSpeed * kLookAheadSeconds, 30.0f))) {
+        height = std::max(height, position.y + kClimbOver);
+        climbDeg = 0;
+    }
+
+    const bool takeoffRun = position.y <= kGroundHeight && heli->speed < kRotateSpeed;
+    const float degPerUnit = float(heli->bend_yAxis + (heli->speed < kSlowPitchSpeed ? 0 : 5));
+    const float wanted =
+        takeoffRun ? 0.0f
+                   : wantedPitchStick(height - position.y, groundSpeed, heli->rot.x, degPerUnit, climbDeg);
+    const int pitch = pitch_.update(wanted, heli->joyPos.y);
+    turnShown_ = throughCentre(turnShown_, turn);
+    pitchShown_ = throughCentre(pitchShown_, pitch);
+    frame.acceleration = tiltFor(turnShown_, pitchShown_);
+
+    workThrottle(*heli, throttleFor(phase));
+    workHold(holdFor(phase));
+}
+
+void AutopilotPilot::takeAircraft(HeliController& heli) {
+    heli_ = &heli;
+    letGo();
+    holdButton_ = nullptr;
+    for (const GameObject* widget : UiQueries::findBound(UiBindingEvent::PointerDown, kHoldMethod)) {
+        holdButton_ = const_cast<GameObject*>(widget);
+        break;
+    }
+    zone_ = GameObject::findWithTag(kLandingTag);
+    items_.clear();
+    if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get())
+        items_.reserve(route->checkpoints.size());
+}
+
+PilotPhase AutopilotPilot::plan(HeliController& heli, Vec3& aim, float& height, float& climbDeg) {
+    const Vec3 position = heli.transform().position();
+    items_.clear();
+    if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get()) {
+        for (const Ref<GameObject>& ref : route->checkpoints) {
+            const GameObject* item = ref.get();
+            RouteItemState state;
+            state.shown = item && item->activeInHierarchy();
+            const destroy_this* ring = item ? item->getComponent<destroy_this>() : nullptr;
+            state.collected = !item || item->destroyRequested() || (ring && !ring->play_once);
+            items_.push_back(state);
+        }
+        if (const int next = nextRouteItem(items_); next >= 0) {
+            aim = route->checkpoints[std::size_t(next)]->transform().position();
+            height = aim.y;
+            landing_.reset();
+            runwayChosen_ = false;
+            return PilotPhase::Route;
+        }
+    }
+
+    const GameObject* zone = zone_.get();
+    const BoxCollider* box = zone ? zone->getComponent<BoxCollider>() : nullptr;
+    if (!box) {
+        // Nowhere to land: keep straight and level at the approach height.
+        aim = position + heli.transform().forward() * 100.0f;
+        height = LandingPlanner::kApproachHeight;
+        return PilotPhase::Approach;
+    }
+    if (!runwayChosen_) {
+        const Transform& t = zone->transform();
+        const Vec3 scale = t.lossyScale();
+        runway_ = Runway::of(t.transformPoint(box->center), t.right(), 0.5f * std::abs(box->size.x * scale.x),
+                             t.forward(), 0.5f * std::abs(box->size.z * scale.z), position);
+        runwayChosen_ = true;
+    }
+    AircraftState state;
+    state.position = position;
+    state.onGround = position.y <= kGroundHeight;
+    state.gearDown = heli.isLandingGear;
+    state.turnRadius = turnRadiusOf(heli);
+    const LandingStep step = landing_.update(runway_, state);
+    aim = step.aim;
+    height = step.height;
+    climbDeg = step.climbDeg;
+    return step.phase;
+}
+
+void AutopilotPilot::workThrottle(HeliController& heli, float wanted) {
+    Slider* throttle = heli.Throttle.get();
+    if (dragFrame_ == 0) {
+        if (!throttle || std::abs(throttle->value() - wanted) <= kThrottleSlack) return;
+        const UiResult<UiSliderDrag> drag = UiQueries::sliderDrag(throttle->gameObject(), wanted);
+        if (!drag.value) return;
+        dragFrom_ = drag.value->from;
+        dragTo_ = drag.value->to;
+    }
+    // Down on the handle, across in two steps, up where it arrived: a drag as a finger makes it.
+    switch (++dragFrame_) {
+        case 1:
+            press(throttleFinger_, dragFrom_);
+            break;
+        case 2:
+            throttleFinger_.at = glm::mix(dragFrom_, dragTo_, 0.5f);
+            break;
+        case 3:
+            throttleFinger_.at = dragTo_;
+            break;
+        default:
+            lift(throttleFinger_);
+            dragFrame_ = 0;
+            break;
+    }
+}
+
+void AutopilotPilot::workHold(bool wanted) {
+    const GameObject* button = holdButton_.get();
+    if (wanted && button && UiQueries::isShown(*button)) {
+        if (holdFinger_.down) return;
+        if (const UiResult<Vec2> at = UiQueries::centreOf(*button); at.value) press(holdFinger_, *at.value);
+    } else {
+        lift(holdFinger_);
+    }
+}
+
+void AutopilotPilot::press(Finger& finger, Vec2 at) {
+    finger.down = true;
+    finger.lifting = false;
+    finger.at = at;
+}
+
+void AutopilotPilot::lift(Finger& finger) {
+    if (!finger.down) return;
+    finger.down = false;
+    finger.lifting = true;
+}
+
+void AutopilotPilot::report(Finger& finger, RawInput& frame) {
+    if (!finger.down && !finger.lifting) return;
+    if (frame.contactCount >= int(frame.contacts.size())) return;
+    FingerContact& contact = frame.contacts[std::size_t(frame.contactCount++)];
+    contact.fingerId = finger.id;
+    contact.position = finger.at;
+    contact.state = finger.down ? ContactState::Touching : ContactState::Lifted;
+    finger.lifting = false;
+}
+
+}  // namespace sky

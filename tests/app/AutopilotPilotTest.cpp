@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+#include "app/AppStart.h"
+#include "app/AutopilotPilot.h"
+#include "app/PilotSteering.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Slider.h"
+#include "game/flight/Aircraft_Handle.h"
+#include "game/flight/HeliController.h"
+#include "game/mission/GameManager_AP.h"
+#include "tests/app/AppTest.h"
+
+namespace sky {
+namespace {
+
+// The autopilot fixture level (a runway start, four route items, a landing zone) with the pilot
+// between the scripted device and Input, as the headless runner sets it up.
+class PilotRun : public ::testing::Test {
+  protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+    static constexpr int kPlayerFinger = 1;
+
+    void SetUp() override {
+        Log::setPrinting(false);
+        Log::clear();
+        const auto fixture = std::filesystem::path(SKYROUTE_SOURCE_DIR) / "tests/fixtures/autopilot";
+        options.content = fixture;
+        options.prefs = testFolder() / "prefs.json";
+        options.headless = true;
+        std::string error;
+        ASSERT_TRUE(startApp(options, pilot.wrap(input), error)) << error;
+        ASSERT_TRUE(loadFirstScene((fixture / "level.json").string(), error)) << error;
+    }
+    void TearDown() override {
+        Runtime::clear();
+        Input::setSource(nullptr);
+        Prefs::detach();
+    }
+
+    void frame() { Runtime::frame(kDt); }
+    void runFor(float seconds) {
+        for (int i = 0; i < int(seconds / kDt); ++i) frame();
+    }
+    static const Touch* touchOf(int finger) {
+        for (const Touch& t : Input::touches())
+            if (t.fingerId == finger) return &t;
+        return nullptr;
+    }
+    static HeliController& aircraft() { return *HeliController::instance.get(); }
+
+    AppOptions options;
+    ScriptedInput input;
+    AutopilotPilot pilot;
+};
+
+TEST_F(PilotRun, HandedBackTheDeviceReadsThroughUntouched) {
+    const Vec3 tilt(0.3f, -0.5f, -0.8f);
+    input.setTilt(tilt);
+    input.press(kPlayerFinger, {640, 360});
+    runFor(3);
+    EXPECT_EQ(Input::acceleration(), tilt);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).fingerId, kPlayerFinger);
+    EXPECT_EQ(aircraft().Throttle->value(), 0);
+}
+
+TEST_F(PilotRun, EngagedItFliesThroughTheThrottleAndTheTilt) {
+    const Vec3 device(0.7f, 0.0f, -1.0f);  // a hard right tilt the pilot must override
+    input.setTilt(device);
+    input.press(kPlayerFinger, {640, 360});
+    pilot.setEngaged(true);
+    bool throttleTouched = false;
+    for (int i = 0; i < int(10 / kDt); ++i) {
+        frame();
+        ASSERT_NE(touchOf(kPlayerFinger), nullptr) << "the player's own finger is kept, frame " << i;
+        if (touchOf(AutopilotPilot::kThrottleFinger)) throttleTouched = true;
+    }
+    EXPECT_TRUE(throttleTouched);
+    EXPECT_NE(Input::acceleration(), device);
+    EXPECT_GT(aircraft().Throttle->value(), 0.95f);
+    EXPECT_GT(aircraft().speed, 0.5f);
+    // Climbing out straight towards the first route item (0, 40, 250), not turning off to the right.
+    const Vec3 p = aircraft().transform().position();
+    EXPECT_GT(p.y, 4);
+    EXPECT_NEAR(p.x, 0, 2);
+    EXPECT_TRUE(pilot.engaged());
+}
+
+TEST_F(PilotRun, ItClimbsOverSceneryInTheWay) {
+    // A wall across the way to the first route item (40 high there), up to 60.
+    GameObject* wall = GameObject::create("Wall");
+    wall->transform().setPosition({0, 30, 180});
+    wall->addComponent<BoxCollider>()->size = {200, 60, 4};
+    pilot.setEngaged(true);
+    runFor(0.5f);  // the level starts the aircraft
+    ASSERT_NE(HeliController::instance.get(), nullptr);
+    float highest = 0;
+    for (int i = 0; i < int(60 / kDt) && aircraft().transform().position().z < 175; ++i) {
+        frame();
+        highest = std::max(highest, aircraft().transform().position().y);
+    }
+    EXPECT_GT(highest, 60) << "at z " << aircraft().transform().position().z;
+}
+
+TEST_F(PilotRun, LettingGoLiftsItsFingersAndHandsTheTiltBack) {
+    const Vec3 device(0.0f, 0.0f, -1.0f);
+    input.setTilt(device);
+    pilot.setEngaged(true);
+    for (int i = 0; i < 120 && !touchOf(AutopilotPilot::kThrottleFinger); ++i) frame();
+    ASSERT_NE(touchOf(AutopilotPilot::kThrottleFinger), nullptr);
+    pilot.setEngaged(false);
+    frame();
+    const Touch* lifted = touchOf(AutopilotPilot::kThrottleFinger);
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_EQ(lifted->phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::acceleration(), device);
+    frame();
+    EXPECT_EQ(touchOf(AutopilotPilot::kThrottleFinger), nullptr);
+}
+
+TEST_F(PilotRun, ItLetsGoWhenTheLevelEndsButNotOnFlagsLeftFromAnEarlierOne) {
+    GameManager_AP::isComplete = true;  // as a level before this one left it
+    pilot.setEngaged(true);
+    runFor(1);
+    EXPECT_TRUE(pilot.engaged());
+    EXPECT_FALSE(GameManager_AP::isComplete);
+    GameManager_AP::isFailed = true;
+    frame();
+    EXPECT_FALSE(pilot.engaged());
+}
+
+TEST_F(PilotRun, ItsTiltReadingsSteerThePadThatWay) {
+    struct Case {
+        int turn, pitch;
+    };
+    const Case cases[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, -1}, {-1, 1}};
+    const auto sign = [](float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
+    runFor(0.5f);
+    ASSERT_TRUE(Aircraft_Handle::tilt);
+    for (const Case& c : cases) {
+        // Centred in between, as the pilot gives a reversal: the pad lets go only of a centred axis.
+        input.setTilt(tiltFor(0, 0));
+        runFor(0.2f);
+        input.setTilt(tiltFor(c.turn, c.pitch));
+        runFor(0.2f);
+        int turn = 0, pitch = 0;
+        for (int i = 0; i < 30; ++i) {
+            frame();
+            if (Aircraft_Handle::position.x != 0) turn = sign(Aircraft_Handle::position.x);
+            if (Aircraft_Handle::position.y != 0) pitch = sign(Aircraft_Handle::position.y);
+        }
+        EXPECT_EQ(turn, c.turn) << c.turn << "," << c.pitch;
+        EXPECT_EQ(pitch, c.pitch) << c.turn << "," << c.pitch;
+    }
+}
+
+}  // namespace
+}  // namespace sky
