@@ -84,6 +84,11 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
         options.seconds = seconds;
     }
     if (framesOpt->count() > 0) options.frames = frames;
+    if (!script.empty() && !options.headless) {
+        // The window runs the game for a player; a scenario's steps are the headless runner's.
+        err << "skyroute: --script runs only with --headless\n";
+        return 2;
+    }
     options.prefs = prefs;
     options.script = script;
     options.screenshot = screenshot;
