@@ -29,8 +29,8 @@
 namespace sky::test {
 namespace {
 
-/// Who registers the class: this test's own registrations, or the class's registerType, which only
-/// takes part once the integrator calls it from registerGameTypes().
+/// Who registers the class's class-wide fields: the shared-state registrations, or the class's own
+/// registerType (called from registerGameTypes()).
 enum class Registrar { Here, Owner };
 
 struct SharedField {
