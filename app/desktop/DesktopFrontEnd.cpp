@@ -215,11 +215,9 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
             Runtime::frame(dt);
             ++frames;
             elapsed += dt;
-            if (const std::string failure = SceneManager::takeLoadFailure(); !failure.empty()) {
-                std::cerr << kName << failure << "\n";
-                status = 2;
-                break;
-            }
+            // A scene that fails to load during play keeps the player where they were: the error line is
+            // already in the log, and closing the window on them would lose the game for one missing file.
+            SceneManager::takeLoadFailure();
             const bool last = (options.frames && frames >= *options.frames) ||
                               (options.seconds && elapsed >= *options.seconds - 1e-6);
             int pw = 0, ph = 0;

@@ -3,7 +3,8 @@
 # screenshot. Starts Xvfb on a free display and stops it by its process id.
 # Usage: xvfb_frame.sh SKYROUTE PNG_CHECK SCENE OUT_DIR CHECK... (checks: see PngCheck.cpp)
 # With CLEAN_RUN=1 in the environment, any error line of the run (a missing mesh, clip, font or
-# picture) fails the test too.
+# picture) fails the test too; SKYROUTE_ARGS adds options to the run, and EXPECT_LOG is a text its log
+# must hold.
 set -euo pipefail
 exe="$1" check="$2" scene="$3" out="$4"
 shift 4
@@ -34,12 +35,17 @@ done
 [[ -n "$display" ]] || { echo "Xvfb did not start:"; cat "$out/xvfb.log"; exit 1; }
 
 status=0
+read -r -a extra <<<"${SKYROUTE_ARGS:-}"
 DISPLAY="$display" "$exe" --scene "$scene" --frames 3 --size 1280x720 --prefs "$out/prefs.json" \
-    --screenshot "$out/frame.png" >"$out/run.log" 2>&1 || status=$?
+    --screenshot "$out/frame.png" "${extra[@]}" >"$out/run.log" 2>&1 || status=$?
 grep -v -e '^ALSA lib' -e '^AL lib' "$out/run.log" || true
 ((status == 0)) || { echo "skyroute exited with status $status"; exit 1; }
 # A real X window on the Xvfb display, not SDL's offscreen fallback.
 grep -q "DESKTOP: x11 window" "$out/run.log" || { echo "skyroute did not open an X11 window"; exit 1; }
+if [[ -n "${EXPECT_LOG:-}" ]] && ! grep -qF -- "$EXPECT_LOG" "$out/run.log"; then
+    echo "the run's log lacks: $EXPECT_LOG"
+    exit 1
+fi
 if [[ "${CLEAN_RUN:-0}" == 1 ]] && grep -q '^ERROR: ' "$out/run.log"; then
     echo "the run logged errors"
     exit 1
