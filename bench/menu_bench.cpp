@@ -24,6 +24,7 @@
 #include "game/menus/unlocking_trainny.h"
 #include "game/state/Keys.h"
 #include "game/state/SharedStateTypes.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -81,12 +82,16 @@ void BM_MainMenuFrame(benchmark::State& state) {
             if (o->path() == panel) o->setActive(true);
     for (int i = 0; i < 60; ++i) sky::Runtime::frame(kFrame);
 
+    const sky::test::AllocationCounter allocations;
     for (auto _ : state) sky::Runtime::frame(kFrame);
+    const std::size_t allocated = allocations.count();
 
     sky::GameObject* coins = sky::GameObject::find("UI/Coins");
     const sky::Text* label = coins ? coins->getComponent<sky::Text>() : nullptr;
     if (!label || label->text != "42000") state.SkipWithError("the main menu did not run its frames");
     state.counters["behaviours"] = double(sky::Runtime::behaviourCount());
+    // Everything the frame allocates, the engine's and every behaviour's (no frame should).
+    state.counters["frame_allocs"] = benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
     sky::Runtime::startApplication();
     sky::Prefs::detach();
 }

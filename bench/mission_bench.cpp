@@ -12,6 +12,7 @@
 #include "game/cameras/SmoothFollowCSharp.h"
 #include "game/flight/HeliController.h"
 #include "game/mission/GameManager_AP.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -142,10 +143,14 @@ void BM_MissionFrame(benchmark::State& state) {
         if (!state.error_occurred()) state.SkipWithError("the level has no aircraft");
         return;
     }
+    const sky::test::AllocationCounter allocations;
     for (auto _ : state) sky::Runtime::frame(kFrame);
+    const std::size_t allocated = allocations.count();
     if (!run.stillFlying(state)) return;
     state.counters["height"] = run.heli()->transform().position().y;
     state.counters["behaviours"] = double(sky::Runtime::behaviourCount());
+    // Everything the frame allocates, the engine's and every behaviour's (no frame should).
+    state.counters["frame_allocs"] = benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
     state.counters["items"] = sky::GameManager_AP::sprite_obj_count;
 }
 BENCHMARK(BM_MissionFrame)->Unit(benchmark::kMicrosecond);
