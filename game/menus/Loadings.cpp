@@ -72,6 +72,7 @@ const char* Loadings::sceneFor(int mode, int level) {
 void Loadings::onEnable() {
     // An opening after a completed fill starts from an empty bar; a half-filled one goes on.
     if (currentamount >= kFull) currentamount = 0;
+    asked_ = nullptr;
 }
 
 void Loadings::start() {
@@ -99,8 +100,12 @@ void Loadings::update() {
             default:
                 break;
         }
-        // Asked again on every full frame until the scene changes; the manager keeps only the last.
-        if (const char* scene = sceneFor(mode, level)) SceneManager::load(scene);
+        // A load that works replaces this scene at the start of the next frame; one that fails (its file
+        // is missing) would only fail again, so each scene is asked for once per opening.
+        if (const char* scene = sceneFor(mode, level); scene && scene != asked_) {
+            SceneManager::load(scene);
+            asked_ = scene;
+        }
     }
     showProgress();
 }

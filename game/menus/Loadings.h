@@ -52,6 +52,7 @@ class Loadings : public Behaviour {
     void showProgress();
 
     Ref<Image> bar_;
+    const char* asked_ = nullptr;  // the scene asked for since the screen opened (sceneFor's text)
 };
 
 }  // namespace sky

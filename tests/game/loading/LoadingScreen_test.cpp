@@ -1,4 +1,5 @@
 // The loading screen: its bar, the scene it picks by mode and level number, and the alert OK button.
+#include <filesystem>
 #include <optional>
 
 #include "engine/audio/AudioClip.h"
@@ -87,6 +88,31 @@ TEST_F(LoadingScreenTest, Speed50LoadsAfterTwoSeconds) {
     // Full within two frames of 2 s; the load replaces the scene at the start of the next frame.
     EXPECT_TRUE(framesUntilScene("Levl1_Final", 5));
     EXPECT_LE(Time::time(), 2.0 + 4 * kDt);
+}
+
+TEST_F(LoadingScreenTest, ALevelWhoseSceneFileIsMissingIsAskedForOncePerOpening) {
+    // The fixture content without the scene of missions 2 to 7.
+    const std::filesystem::path content = std::filesystem::path(::testing::TempDir()) / "loading-missing";
+    std::filesystem::remove_all(content);
+    std::filesystem::copy(std::filesystem::path(SKYROUTE_SOURCE_DIR) / "tests/fixtures/loading", content,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(content / "scenes" / "Levl3.3 Final.json");
+    Content::setRoot(content);
+    errorsExpected = true;
+    Prefs::setInt(keys::ModeSelection, 2);
+    Prefs::setInt(keys::NewLevels, 2);
+    open("LoadingScreen");
+    runUntil(4.0);
+    EXPECT_EQ(sceneName(), "LoadingScreen");
+    EXPECT_EQ(Log::errorCount(), 1u) << errorLines();
+    EXPECT_NE(errorLines().find("Levl3.3 Final"), std::string::npos) << errorLines();
+
+    GameObject& panel = screen().gameObject();
+    panel.setActive(false);
+    panel.setActive(true);  // opened again: the bar refills, then the scene is asked for again
+    runUntil(7.0);
+    EXPECT_EQ(Log::errorCount(), 2u) << errorLines();
+    std::filesystem::remove_all(content);
 }
 
 TEST_F(LoadingScreenTest, BarStartsEmptyBeforeTheFirstFrame) {
