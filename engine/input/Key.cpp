@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/NamedValues.h"
+
 namespace sky {
 namespace {
 
@@ -25,17 +27,6 @@ constexpr std::array<std::pair<std::string_view, Key>, 16> kAliases = {{
     {"Alpha8", Key::Digit8}, {"Alpha9", Key::Digit9},
 }};
 // clang-format on
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
 
 }  // namespace
 

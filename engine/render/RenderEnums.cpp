@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/NamedValues.h"
+
 namespace sky {
 namespace {
 
@@ -12,39 +14,25 @@ constexpr std::array<std::string_view, 9> kAnchors = {"upperLeft",  "upperCenter
                                                       "middleLeft", "middleCenter", "middleRight",
                                                       "lowerLeft",  "lowerCenter",  "lowerRight"};
 
-template <class E, std::size_t N>
-std::string decodeNamed(const Json& j, E& out, const std::array<std::string_view, N>& names) {
-    std::string all;
-    for (std::string_view n : names) all += (all.empty() ? "" : ", ") + std::string(n);
-    if (!j.is_string()) return "expected one of " + all;
-    const std::string& s = j.get_ref<const std::string&>();
-    for (std::size_t i = 0; i < N; ++i)
-        if (names[i] == s) {
-            out = E(i);
-            return {};
-        }
-    return "unknown value \"" + s + "\" (expected one of " + all + ")";
-}
-
 }  // namespace
 
 std::string decodeValue(const Json& j, ClearFlags& out, DecodeContext&) {
     return decodeNamed(j, out, kClearFlags);
 }
 Json encodeValue(ClearFlags v) {
-    return std::string(kClearFlags[std::size_t(v)]);
+    return encodeNamed(v, kClearFlags);
 }
 std::string decodeValue(const Json& j, LightType& out, DecodeContext&) {
     return decodeNamed(j, out, kLightTypes);
 }
 Json encodeValue(LightType v) {
-    return std::string(kLightTypes[std::size_t(v)]);
+    return encodeNamed(v, kLightTypes);
 }
 std::string decodeValue(const Json& j, TextAnchor& out, DecodeContext&) {
     return decodeNamed(j, out, kAnchors);
 }
 Json encodeValue(TextAnchor v) {
-    return std::string(kAnchors[std::size_t(v)]);
+    return encodeNamed(v, kAnchors);
 }
 
 }  // namespace sky

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/NamedValues.h"
+
 namespace sky {
 namespace {
 
@@ -16,73 +18,45 @@ constexpr std::array<std::string_view, 9> kAlignments = {"upperLeft",  "upperCen
 constexpr std::array<std::string_view, 4> kDirections = {"leftToRight", "rightToLeft", "bottomToTop",
                                                          "topToBottom"};
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-template <class E, std::size_t N>
-std::string decodeNamed(const Json& j, E& out, const std::array<std::string_view, N>& names) {
-    std::string all;
-    for (std::string_view n : names) all += (all.empty() ? "" : ", ") + std::string(n);
-    if (!j.is_string()) return "expected one of " + all;
-    const std::string& s = j.get_ref<const std::string&>();
-    for (std::size_t i = 0; i < N; ++i)
-        if (sameIgnoringCase(names[i], s)) {
-            out = E(i);
-            return {};
-        }
-    return "unknown value \"" + s + "\" (expected one of " + all + ")";
-}
-
-template <class E, std::size_t N>
-Json encodeNamed(E v, const std::array<std::string_view, N>& names) {
-    return std::string(names[std::size_t(v)]);
-}
-
 }  // namespace
 
 std::string decodeValue(const Json& j, CanvasScaleMode& out, DecodeContext&) {
-    return decodeNamed(j, out, kScaleModes);
+    return decodeNamed(j, out, kScaleModes, true);
 }
 Json encodeValue(CanvasScaleMode v) {
     return encodeNamed(v, kScaleModes);
 }
 
 std::string decodeValue(const Json& j, ImageType& out, DecodeContext&) {
-    return decodeNamed(j, out, kImageTypes);
+    return decodeNamed(j, out, kImageTypes, true);
 }
 Json encodeValue(ImageType v) {
     return encodeNamed(v, kImageTypes);
 }
 
 std::string decodeValue(const Json& j, FillMethod& out, DecodeContext&) {
-    return decodeNamed(j, out, kFillMethods);
+    return decodeNamed(j, out, kFillMethods, true);
 }
 Json encodeValue(FillMethod v) {
     return encodeNamed(v, kFillMethods);
 }
 
 std::string decodeValue(const Json& j, FillOrigin& out, DecodeContext&) {
-    return decodeNamed(j, out, kFillOrigins);
+    return decodeNamed(j, out, kFillOrigins, true);
 }
 Json encodeValue(FillOrigin v) {
     return encodeNamed(v, kFillOrigins);
 }
 
 std::string decodeValue(const Json& j, TextAlignment& out, DecodeContext&) {
-    return decodeNamed(j, out, kAlignments);
+    return decodeNamed(j, out, kAlignments, true);
 }
 Json encodeValue(TextAlignment v) {
     return encodeNamed(v, kAlignments);
 }
 
 std::string decodeValue(const Json& j, SliderDirection& out, DecodeContext&) {
-    return decodeNamed(j, out, kDirections);
+    return decodeNamed(j, out, kDirections, true);
 }
 Json encodeValue(SliderDirection v) {
     return encodeNamed(v, kDirections);
