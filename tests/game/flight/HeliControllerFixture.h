@@ -61,13 +61,7 @@ protected:
         registerAnimTypes();
         registerUiTypes();
         registerRenderTypes();
-        registerSharedStateTypes();
         registerGameTypes();
-        HeliController::registerType();
-        Aircraft_Handle::registerType();
-        plane_activator::registerType();
-        rayCast::registerType();
-        PlaySound::registerType();
         auto device = std::make_unique<RecordingAudioDevice>();
         recorder = device.get();
         Audio::useDevice(std::move(device));

@@ -18,19 +18,6 @@ namespace {
 
 class GuidanceTest : public LevelTest {
   protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        indictorDir::registerType();
-        Arrowmovement::registerType();
-        ArrowMoving::registerType();
-        animateArrow::registerType();
-        HandScripts::registerType();
-        disable_this::registerType();
-        destroyThis::registerType();
-        Destroyer::registerType();
-        Destruct::registerType();
-        ObjectOn::registerType();
-    }
     static Json node(const std::string& name, Json components = Json::array(), Json children = Json::array(),
                      bool active = true) {
         return {{"name", name}, {"active", active}, {"components", components}, {"children", children}};

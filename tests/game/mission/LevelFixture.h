@@ -65,23 +65,7 @@ inline void registerLevelTypes() {
     registerAnimTypes();
     registerUiTypes();
     registerRenderTypes();
-    registerSharedStateTypes();
     registerGameTypes();
-    HeliController::registerType();
-    Aircraft_Handle::registerType();
-    plane_activator::registerType();
-    rayCast::registerType();
-    PlaySound::registerType();
-    GameManager_AP::registerType();
-    Follow_Checkpoints::registerType();
-    destroy_this::registerType();
-    ArrowLine1::registerType();
-    RotateCheckpoint::registerType();
-    objectives::registerType();
-    objectives_trainny::registerType();
-    Levelcomplete::registerType();
-    Levelcomplete_trainny::registerType();
-    LevelCompRecue::registerType();
     SliderProbe::registerType();
 }
 

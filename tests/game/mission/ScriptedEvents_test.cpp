@@ -24,20 +24,6 @@ namespace {
 
 class ScriptedEventsTest : public LevelTest {
   protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        Thunder::registerType();
-        Thunder2::registerType();
-        segal_mov::registerType();
-        triggerEnterRing::registerType();
-        ButtonTrigger::registerType();
-        city::registerType();
-        Lvl5Scripts::registerType();
-        StoryCompletion::registerType();
-        LevelUnlocked::registerType();
-        SingleCalled::registerType();
-    }
-
     /// A scene of the sound manager, `objects` and a small body ("Mover") that the test carries
     /// into trigger volumes.
     void loadEvents(Json objects) {

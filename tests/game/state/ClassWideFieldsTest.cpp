@@ -111,38 +111,20 @@ const std::vector<SharedField>& sharedFields() {
 #undef VALUE_FIELD
 #undef REFERENCE_FIELD
 
-std::string className(const SharedField& f) {
-    return f.qualified.substr(0, f.qualified.find('.'));
-}
-
-void registerEverything() {
-    registerGameTypes();
-    registerSharedStateTypes();
-    PlaySound::registerType();
-    MyAudioSettings::registerType();
-}
-
 class ClassWideFieldsTest : public ::testing::TestWithParam<Registrar> {
   protected:
     void SetUp() override {
         Log::setPrinting(false);
         Runtime::startApplication();
-        registerEverything();
+        registerGameTypes();
     }
     void TearDown() override { Runtime::startApplication(); }
 
-    /// The fields of this parameter's registrar whose class is registered; a missing field of a
-    /// registered class fails. Classes left to their owners that registerGameTypes() does not
-    /// register yet are collected in `pending`.
-    std::vector<const SharedField*> reachable(std::string& pending) {
+    /// The fields of this parameter's registrar; one that is not registered fails.
+    std::vector<const SharedField*> reachable() {
         std::vector<const SharedField*> out;
         for (const SharedField& f : sharedFields()) {
             if (f.registrar != GetParam()) continue;
-            if (GetParam() == Registrar::Owner && !TypeRegistry::find(className(f))) {
-                if (pending.find(className(f)) == std::string::npos)
-                    pending += (pending.empty() ? "" : ", ") + className(f);
-                continue;
-            }
             if (!TypeRegistry::findStatic(f.qualified)) {
                 ADD_FAILURE() << f.qualified << " is not registered as a class-wide field";
                 continue;
@@ -151,27 +133,18 @@ class ClassWideFieldsTest : public ::testing::TestWithParam<Registrar> {
         }
         return out;
     }
-
-    static void skipPending(const std::string& pending) {
-        if (!pending.empty())
-            GTEST_SKIP() << "classes not registered by registerGameTypes() yet, their fields unchecked: "
-                         << pending;
-    }
 };
 
 TEST_P(ClassWideFieldsTest, EveryFieldStartsWithItsProgramStartValue) {
-    std::string pending;
-    for (const SharedField* f : reachable(pending)) {
+    for (const SharedField* f : reachable()) {
         SCOPED_TRACE(f->qualified);
         EXPECT_EQ(TypeRegistry::findStatic(f->qualified)->get(), f->atStart);
         EXPECT_EQ(f->read(), f->atStart);
     }
-    skipPending(pending);
 }
 
 TEST_P(ClassWideFieldsTest, ApplicationStartRestoresEveryChangedField) {
-    std::string pending;
-    const std::vector<const SharedField*> fields = reachable(pending);
+    const std::vector<const SharedField*> fields = reachable();
     for (const SharedField* f : fields) {
         SCOPED_TRACE(f->qualified);
         const StaticFieldInfo* info = TypeRegistry::findStatic(f->qualified);
@@ -184,14 +157,13 @@ TEST_P(ClassWideFieldsTest, ApplicationStartRestoresEveryChangedField) {
         }
     }
     // Registering again mid-run must not take the changed values as the program-start ones.
-    registerEverything();
+    registerGameTypes();
     Runtime::startApplication();
     for (const SharedField* f : fields) {
         SCOPED_TRACE(f->qualified);
         EXPECT_EQ(TypeRegistry::findStatic(f->qualified)->get(), f->atStart);
         EXPECT_EQ(f->read(), f->atStart);
     }
-    skipPending(pending);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClassWideFieldsTest, ::testing::Values(Registrar::Here, Registrar::Owner),
