@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the game's test fixtures: reading a fixture scene as JSON, reaching an object or a
 // component in it to patch before loading, and the error lines a test produced.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -48,5 +50,8 @@ inline std::string errorLines() {
         if (line.channel == LogChannel::Error) all += line.text + "\n";
     return all;
 }
+
+/// Fails the running test when anything logged an error line.
+inline void expectNoErrorLines() { EXPECT_EQ(Log::errorCount(), 0u) << errorLines(); }
 
 }  // namespace sky::test

@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Core.h"
+#include "tests/support/RecordedAudio.h"
 
 namespace sky::test {
 
@@ -71,9 +72,7 @@ class AudioTest : public ::testing::Test {
         std::filesystem::create_directories(root / "sounds");
         previousRoot = AudioClip::contentRoot();
         AudioClip::setContentRoot(root.string());
-        auto device = std::make_unique<RecordingAudioDevice>();
-        recorder = device.get();
-        Audio::useDevice(std::move(device));
+        recorder = recordSound();
     }
 
     void TearDown() override {

@@ -15,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/audio/MyAudioSettings.h"
 #include "game/audio/PlaySound.h"
+#include "tests/support/RecordedAudio.h"
 
 namespace sky::test {
 
@@ -30,9 +31,7 @@ class SoundTest : public ::testing::Test {
         registerAudioTypes();
         PlaySound::registerType();
         MyAudioSettings::registerType();
-        auto device = std::make_unique<RecordingAudioDevice>();
-        recorder = device.get();
-        Audio::useDevice(std::move(device));
+        recorder = recordSound();
     }
 
     void TearDown() override {

@@ -74,9 +74,7 @@ class CameraTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (!errorsExpected) {
-            EXPECT_EQ(Log::errorCount(), 0u) << errorLines();
-        }
+        if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
         Runtime::removeService(&UiEventSystem::instance());
         Runtime::removeService(&inputService);

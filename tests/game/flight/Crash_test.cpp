@@ -22,6 +22,7 @@
 #include "game/mission/GameManager_AP.h"
 #include "game/state/Keys.h"
 #include "game/state/SharedStateTypes.h"
+#include "tests/support/RecordedAudio.h"
 
 namespace sky::test {
 namespace {
@@ -51,9 +52,7 @@ protected:
         collisionDetect::registerType();
         TypeRegistry::add<CrashMessageProbe>("CrashMessageProbe")
             .method("planecontroller_destroy", &CrashMessageProbe::planecontroller_destroy);
-        auto device = std::make_unique<RecordingAudioDevice>();
-        recorder = device.get();
-        Audio::useDevice(std::move(device));
+        recorder = recordSound();
     }
     void TearDown() override {
         Runtime::startApplication();

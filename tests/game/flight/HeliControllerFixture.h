@@ -37,6 +37,7 @@
 #include "game/mission/GameManager_AP.h"
 #include "game/state/SharedStateTypes.h"
 #include "tests/support/SceneDocs.h"
+#include "tests/support/RecordedAudio.h"
 
 namespace sky::test {
 
@@ -62,16 +63,12 @@ protected:
         registerUiTypes();
         registerRenderTypes();
         registerGameTypes();
-        auto device = std::make_unique<RecordingAudioDevice>();
-        recorder = device.get();
-        Audio::useDevice(std::move(device));
+        recorder = recordSound();
     }
 
     void TearDown() override {
         // Unknown names in scheduled calls, messages and clips show up as error lines.
-        if (!errorsExpected) {
-            EXPECT_EQ(Log::errorCount(), 0u) << errorLines();
-        }
+        if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
         Runtime::removeService(&inputService);
         Input::setSource(nullptr);

@@ -66,9 +66,7 @@ class LoadingTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (!errorsExpected) {
-            EXPECT_EQ(Log::errorCount(), 0u) << errorLines();
-        }
+        if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
         SceneManager::reset();
         Content::setRoot(std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content");

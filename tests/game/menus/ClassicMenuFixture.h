@@ -35,6 +35,7 @@
 #include "game/state/SharedStateTypes.h"
 #include "tests/game/menus/RecordingUrlOpener.h"
 #include "tests/support/SceneDocs.h"
+#include "tests/support/RecordedAudio.h"
 
 namespace sky::test {
 
@@ -73,15 +74,11 @@ protected:
         Menu_Manager::registerType();
         MenuTestSliderProbe::registerType();
         MenuTestSliderProbe::loads.clear();
-        auto device = std::make_unique<RecordingAudioDevice>();
-        recorder = device.get();
-        Audio::useDevice(std::move(device));
+        recorder = recordSound();
     }
 
     void TearDown() override {
-        if (!errorsExpected) {
-            EXPECT_EQ(Log::errorCount(), 0u) << errorLines();
-        }
+        if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
         Runtime::removeService(&inputService);
         Input::setSource(nullptr);

@@ -36,6 +36,7 @@
 #include "game/state/SharedStateTypes.h"
 #include "tests/game/menus/RecordingUrlOpener.h"
 #include "tests/support/SceneDocs.h"
+#include "tests/support/RecordedAudio.h"
 
 namespace sky::test {
 
@@ -61,15 +62,11 @@ protected:
         unlocking::registerType();
         unlocking_trainny::registerType();
         Rescue::registerType();
-        auto device = std::make_unique<RecordingAudioDevice>();
-        recorder = device.get();
-        Audio::useDevice(std::move(device));
+        recorder = recordSound();
     }
 
     void TearDown() override {
-        if (!errorsExpected) {
-            EXPECT_EQ(Log::errorCount(), 0u) << errorLines();
-        }
+        if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
         Audio::useDevice(nullptr);
         Prefs::detach();

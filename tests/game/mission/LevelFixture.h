@@ -45,6 +45,7 @@
 #include "game/state/Keys.h"
 #include "game/state/SharedStateTypes.h"
 #include "tests/support/SceneDocs.h"
+#include "tests/support/RecordedAudio.h"
 
 namespace sky::test {
 
@@ -106,9 +107,7 @@ class LevelTest : public ::testing::Test {
         input.setTilt({0, -1, 0});
         Runtime::addService(&inputService);
         registerLevelTypes();
-        auto device = std::make_unique<RecordingAudioDevice>();
-        recorder = device.get();
-        Audio::useDevice(std::move(device));
+        recorder = recordSound();
     }
 
     void TearDown() override {

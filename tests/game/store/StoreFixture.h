@@ -30,6 +30,7 @@
 #include "game/store/LocalClock.h"
 #include "game/store/Store_Manager.h"
 #include "tests/support/SceneDocs.h"
+#include "tests/support/RecordedAudio.h"
 
 namespace sky::test {
 
@@ -76,16 +77,12 @@ protected:
         Store_Manager::registerType();
         StoreTestLevelProbe::registerType();
         StoreTestLevelProbe::received.clear();
-        auto device = std::make_unique<RecordingAudioDevice>();
-        recorder = device.get();
-        Audio::useDevice(std::move(device));
+        recorder = recordSound();
         LocalClock::setFixed(base());
     }
 
     void TearDown() override {
-        if (!errorsExpected) {
-            EXPECT_EQ(Log::errorCount(), 0u) << errorLines();
-        }
+        if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
         Audio::useDevice(nullptr);
         Prefs::detach();
