@@ -93,7 +93,7 @@ Outcome notRunnable(const std::string& what) {
 }
 
 template <class T>
-Outcome uiFlag(const std::string& what, const UiAnswer<T>& answer, bool expected) {
+Outcome uiFlag(const std::string& what, const UiResult<T>& answer, bool expected) {
     if (!answer.value) return {Verdict::Unknown, what + ": " + answer.error};
     return flagOutcome(what, *answer.value, expected);
 }
@@ -183,7 +183,7 @@ Outcome checkOne(const Check& check, UiDriver* ui) {
             if (!ui) return notRunnable(what);
             ObjectLookup found = findObject(check.name);
             if (!found.object) return {Verdict::Unknown, what + ": " + found.error};
-            UiAnswer<std::string> answer = ui->text(*found.object);
+            UiResult<std::string> answer = ui->text(*found.object);
             if (!answer.value) return {Verdict::Unknown, what + ": " + answer.error};
             std::string note = what + " is " + inQuotes(*answer.value);
             if (*answer.value != check.text) note += ", expected " + inQuotes(check.text);

@@ -223,7 +223,7 @@ ScenarioRunner::StepResult ScenarioRunner::gesture(const Step& step) {
     if (!ui_) return {Result::Failed, std::string(kUiNotBuilt)};
     const GameObject* widget = nullptr;
     if (step.kind == StepKind::ClickBound || step.kind == StepKind::HoldBound) {
-        UiAnswer<const GameObject*> found =
+        UiResult<const GameObject*> found =
             step.kind == StepKind::ClickBound ? ui_->boundButton(step.target, step.arg ? &*step.arg : nullptr)
                                               : ui_->pointerDownWidget(step.target);
         if (!found.value) return {Result::Failed, found.error};
@@ -234,11 +234,11 @@ ScenarioRunner::StepResult ScenarioRunner::gesture(const Step& step) {
         widget = found.object;
     }
     if (step.kind == StepKind::Drag) {
-        UiAnswer<UiDrag> points = ui_->sliderDrag(*widget, step.value);
+        UiResult<UiSliderDrag> points = ui_->sliderDrag(*widget, step.value);
         if (!points.value) return {Result::Failed, points.error};
         return drag(points.value->from, points.value->to);
     }
-    UiAnswer<glm::vec2> at = ui_->centreOf(*widget);
+    UiResult<Vec2> at = ui_->centreOf(*widget);
     if (!at.value) return {Result::Failed, at.error};
     if (step.kind == StepKind::Hold || step.kind == StepKind::HoldBound) return hold(*at.value, step.seconds);
     return tap(*at.value);

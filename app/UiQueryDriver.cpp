@@ -1,50 +1,29 @@
 #include "app/UiQueryDriver.h"
 
-#include "engine/ui/UiQueries.h"
-
 namespace sky {
-namespace {
 
-template <class T, class U = T>
-UiAnswer<T> answer(UiResult<U> r) {
-    if (!r.value) return UiAnswer<T>::fail(std::move(r.error));
-    return UiAnswer<T>::of(T(*r.value));
+UiResult<Vec2> UiQueryDriver::centreOf(const GameObject& widget) { return UiQueries::centreOf(widget); }
+
+UiResult<const GameObject*> UiQueryDriver::boundButton(std::string_view method, const Arg* arg) {
+    return UiQueries::boundButton(method, arg);
 }
 
-}  // namespace
-
-UiAnswer<glm::vec2> UiQueryDriver::centreOf(const GameObject& widget) {
-    return answer<glm::vec2>(UiQueries::centreOf(widget));
+UiResult<const GameObject*> UiQueryDriver::pointerDownWidget(std::string_view method) {
+    return UiQueries::pointerDownWidget(method);
 }
 
-UiAnswer<const GameObject*> UiQueryDriver::boundButton(std::string_view method, const Arg* arg) {
-    return answer<const GameObject*>(UiQueries::boundButton(method, arg));
+UiResult<UiSliderDrag> UiQueryDriver::sliderDrag(const GameObject& slider, float value) {
+    return UiQueries::sliderDrag(slider, value);
 }
 
-UiAnswer<const GameObject*> UiQueryDriver::pointerDownWidget(std::string_view method) {
-    return answer<const GameObject*>(UiQueries::pointerDownWidget(method));
+UiResult<std::string> UiQueryDriver::text(const GameObject& object) { return UiQueries::text(object); }
+
+UiResult<bool> UiQueryDriver::interactable(const GameObject& widget) { return UiQueries::interactable(widget); }
+
+UiResult<bool> UiQueryDriver::interactableBound(std::string_view method) {
+    return UiQueries::interactableBound(method);
 }
 
-UiAnswer<UiDrag> UiQueryDriver::sliderDrag(const GameObject& slider, float value) {
-    auto r = UiQueries::sliderDrag(slider, value);
-    if (!r.value) return UiAnswer<UiDrag>::fail(std::move(r.error));
-    return UiAnswer<UiDrag>::of({r.value->from, r.value->to});
-}
-
-UiAnswer<std::string> UiQueryDriver::text(const GameObject& object) {
-    return answer<std::string>(UiQueries::text(object));
-}
-
-UiAnswer<bool> UiQueryDriver::interactable(const GameObject& widget) {
-    return answer<bool>(UiQueries::interactable(widget));
-}
-
-UiAnswer<bool> UiQueryDriver::interactableBound(std::string_view method) {
-    return answer<bool>(UiQueries::interactableBound(method));
-}
-
-UiAnswer<bool> UiQueryDriver::shownBound(std::string_view method) {
-    return answer<bool>(UiQueries::isBoundShown(method));
-}
+UiResult<bool> UiQueryDriver::shownBound(std::string_view method) { return UiQueries::isBoundShown(method); }
 
 }  // namespace sky

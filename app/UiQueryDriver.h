@@ -6,14 +6,14 @@ namespace sky {
 
 class UiQueryDriver final : public UiDriver {
   public:
-    UiAnswer<glm::vec2> centreOf(const GameObject& widget) override;
-    UiAnswer<const GameObject*> boundButton(std::string_view method, const Arg* arg) override;
-    UiAnswer<const GameObject*> pointerDownWidget(std::string_view method) override;
-    UiAnswer<UiDrag> sliderDrag(const GameObject& slider, float value) override;
-    UiAnswer<std::string> text(const GameObject& object) override;
-    UiAnswer<bool> interactable(const GameObject& widget) override;
-    UiAnswer<bool> interactableBound(std::string_view method) override;
-    UiAnswer<bool> shownBound(std::string_view method) override;
+    UiResult<Vec2> centreOf(const GameObject& widget) override;
+    UiResult<const GameObject*> boundButton(std::string_view method, const Arg* arg) override;
+    UiResult<const GameObject*> pointerDownWidget(std::string_view method) override;
+    UiResult<UiSliderDrag> sliderDrag(const GameObject& slider, float value) override;
+    UiResult<std::string> text(const GameObject& object) override;
+    UiResult<bool> interactable(const GameObject& widget) override;
+    UiResult<bool> interactableBound(std::string_view method) override;
+    UiResult<bool> shownBound(std::string_view method) override;
 };
 
 }  // namespace sky

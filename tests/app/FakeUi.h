@@ -15,55 +15,55 @@ class FakeUi : public UiDriver {
     std::map<std::string, std::string> boundButtons;  // method -> object path
     std::map<std::string, std::string> pointerDowns;  // method -> object path
     std::map<std::string, std::string> texts;         // by object path
-    UiDrag drag{{100, 50}, {300, 50}};
+    UiSliderDrag drag{{100, 50}, {300, 50}};
     std::vector<std::string> asked;
     const Arg* lastArg = nullptr;
     Arg lastArgCopy;
 
-    UiAnswer<glm::vec2> centreOf(const GameObject& widget) override {
+    UiResult<Vec2> centreOf(const GameObject& widget) override {
         asked.push_back("centre " + widget.path());
         auto it = centres.find(widget.path());
-        if (it == centres.end()) return UiAnswer<glm::vec2>::fail(widget.path() + " is not shown");
-        return UiAnswer<glm::vec2>::of(it->second);
+        if (it == centres.end()) return UiResult<Vec2>::fail(widget.path() + " is not shown");
+        return UiResult<Vec2>::of(it->second);
     }
-    UiAnswer<const GameObject*> boundButton(std::string_view method, const Arg* arg) override {
+    UiResult<const GameObject*> boundButton(std::string_view method, const Arg* arg) override {
         lastArg = arg;
         if (arg) lastArgCopy = *arg;
         return byPath(boundButtons, method);
     }
-    UiAnswer<const GameObject*> pointerDownWidget(std::string_view method) override {
+    UiResult<const GameObject*> pointerDownWidget(std::string_view method) override {
         return byPath(pointerDowns, method);
     }
-    UiAnswer<UiDrag> sliderDrag(const GameObject& slider, float value) override {
+    UiResult<UiSliderDrag> sliderDrag(const GameObject& slider, float value) override {
         asked.push_back("drag " + slider.path() + " " + std::to_string(value));
-        return UiAnswer<UiDrag>::of(drag);
+        return UiResult<UiSliderDrag>::of(drag);
     }
-    UiAnswer<std::string> text(const GameObject& object) override {
+    UiResult<std::string> text(const GameObject& object) override {
         asked.push_back("text " + object.path());
         auto it = texts.find(object.path());
-        if (it == texts.end()) return UiAnswer<std::string>::fail(object.path() + " has no Text");
-        return UiAnswer<std::string>::of(it->second);
+        if (it == texts.end()) return UiResult<std::string>::fail(object.path() + " has no Text");
+        return UiResult<std::string>::of(it->second);
     }
-    UiAnswer<bool> interactable(const GameObject& widget) override {
+    UiResult<bool> interactable(const GameObject& widget) override {
         asked.push_back("interactable " + widget.path());
-        return UiAnswer<bool>::of(true);
+        return UiResult<bool>::of(true);
     }
-    UiAnswer<bool> interactableBound(std::string_view method) override {
-        return method == "go" ? UiAnswer<bool>::of(false)
-                              : UiAnswer<bool>::fail("no widget bound to " + std::string(method));
+    UiResult<bool> interactableBound(std::string_view method) override {
+        return method == "go" ? UiResult<bool>::of(false)
+                              : UiResult<bool>::fail("no widget bound to " + std::string(method));
     }
-    UiAnswer<bool> shownBound(std::string_view method) override {
-        return method == "go" ? UiAnswer<bool>::of(true)
-                              : UiAnswer<bool>::fail("no widget bound to " + std::string(method));
+    UiResult<bool> shownBound(std::string_view method) override {
+        return method == "go" ? UiResult<bool>::of(true)
+                              : UiResult<bool>::fail("no widget bound to " + std::string(method));
     }
 
   private:
-    UiAnswer<const GameObject*> byPath(const std::map<std::string, std::string>& table,
+    UiResult<const GameObject*> byPath(const std::map<std::string, std::string>& table,
                                        std::string_view method) {
         auto it = table.find(std::string(method));
         if (it == table.end())
-            return UiAnswer<const GameObject*>::fail("no shown widget bound to " + std::string(method));
-        return UiAnswer<const GameObject*>::of(GameObject::find(it->second));
+            return UiResult<const GameObject*>::fail("no shown widget bound to " + std::string(method));
+        return UiResult<const GameObject*>::of(GameObject::find(it->second));
     }
 };
 
