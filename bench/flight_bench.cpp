@@ -44,7 +44,7 @@ sky::HeliController* loadFlight(std::string& error) {
 /// A fresh run with the flight fixture loaded and flown for ten seconds into a steady right turn at
 /// height 60; heli() is nullptr after SkipWithError when it does not load.
 class FlightRun {
-public:
+  public:
     explicit FlightRun(benchmark::State& state) {
         std::string error;
         heli_ = loadFlight(error);
@@ -66,7 +66,7 @@ public:
         return flying;
     }
 
-private:
+  private:
     bench::HeadlessGame game_;
     sky::HeliController* heli_ = nullptr;
 };
@@ -120,11 +120,10 @@ void BM_HeliControllerUpdate(benchmark::State& state) {
     }
     if (!run.stillFlying(state)) return;
     state.counters["update_allocs"] = double(counted);
-    state.counters["update_us"] =
-        benchmark::Counter(updateSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["update_us"] = benchmark::Counter(updateSeconds * 1e6, benchmark::Counter::kAvgIterations);
     if (counted != 0) {
-        const std::string why = "HeliController::update allocated " + std::to_string(counted) +
-                                " times in " + std::to_string(state.iterations()) + " updates (budget 0)";
+        const std::string why = "HeliController::update allocated " + std::to_string(counted) + " times in " +
+                                std::to_string(state.iterations()) + " updates (budget 0)";
         state.SkipWithError(why.c_str());
     }
 }

@@ -91,7 +91,8 @@ void BM_MainMenuFrame(benchmark::State& state) {
     if (!label || label->text != "42000") state.SkipWithError("the main menu did not run its frames");
     state.counters["behaviours"] = double(sky::Runtime::behaviourCount());
     // Everything the frame allocates, the engine's and every behaviour's (no frame should).
-    state.counters["frame_allocs"] = benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
+    state.counters["frame_allocs"] =
+        benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
     sky::Runtime::startApplication();
     sky::Prefs::detach();
 }

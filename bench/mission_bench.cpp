@@ -150,7 +150,8 @@ void BM_MissionFrame(benchmark::State& state) {
     state.counters["height"] = run.heli()->transform().position().y;
     state.counters["behaviours"] = double(sky::Runtime::behaviourCount());
     // Everything the frame allocates, the engine's and every behaviour's (no frame should).
-    state.counters["frame_allocs"] = benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
+    state.counters["frame_allocs"] =
+        benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
     state.counters["items"] = sky::GameManager_AP::sprite_obj_count;
 }
 BENCHMARK(BM_MissionFrame)->Unit(benchmark::kMicrosecond);

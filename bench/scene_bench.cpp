@@ -2,11 +2,11 @@
 // fields include references (forward and backward), read, built, resolved and woken.
 // Clearing the runtime between iterations is outside the timing (PauseTiming).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Core.h"
 #include "engine/scene/SceneLoader.h"
@@ -14,7 +14,7 @@
 namespace {
 
 class Waypoint : public sky::Behaviour {
-public:
+  public:
     int order = 0;
     float speed = 1;
     bool lit = false;
@@ -41,13 +41,18 @@ std::filesystem::path writeScene() {
     for (int r = 0; r < 100; ++r) {
         const std::string route = "Route" + std::to_string(r);
         auto point = [&](int i) {
-            sky::Json c = {{"type", "BenchWaypoint"}, {"order", i}, {"speed", 1.5 + i}, {"lit", i % 2 == 0},
+            sky::Json c = {{"type", "BenchWaypoint"},
+                           {"order", i},
+                           {"speed", 1.5 + i},
+                           {"lit", i % 2 == 0},
                            {"label", route + "-" + std::to_string(i)}};
             if (i < 9) c["next"] = {{"ref", route + "/P" + std::to_string(i + 1)}};
-            if (i > 0 && i % 2 == 0) c["previous"] = {{"ref", i == 1 ? route : route + "/P" + std::to_string(i - 1)}};
-            return sky::Json{{"name", i == 0 ? route : "P" + std::to_string(i)},
-                             {"transform", {{"position", {r * 10.0, 0, i * 25.0}}, {"euler", {0, i * 36.0, 0}}}},
-                             {"components", sky::Json::array({c})}};
+            if (i > 0 && i % 2 == 0)
+                c["previous"] = {{"ref", i == 1 ? route : route + "/P" + std::to_string(i - 1)}};
+            return sky::Json{
+                {"name", i == 0 ? route : "P" + std::to_string(i)},
+                {"transform", {{"position", {r * 10.0, 0, i * 25.0}}, {"euler", {0, i * 36.0, 0}}}},
+                {"components", sky::Json::array({c})}};
         };
         sky::Json root = point(0);
         root["components"][0]["next"] = {{"ref", route + "/P1"}};

@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/UiAnimationProperties.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/Gameplayads.h"
 #include "game/ads/SettingAds.h"
@@ -97,9 +98,8 @@
 #include "game/scenery/blink.h"
 #include "game/scenery/rotate_me.h"
 #include "game/scenery/staring_rotation.h"
-#include "game/store/Store_Manager.h"
-#include "game/UiAnimationProperties.h"
 #include "game/state/SharedStateTypes.h"
+#include "game/store/Store_Manager.h"
 
 namespace sky {
 

@@ -31,7 +31,10 @@ void registerUiAnimationProperties() {
         },
         4);
     AnimationProperties::registerSetter(
-        "alpha", [](GameObject& object, const float* v, int) { forEachGraphic(object, [v](Graphic& g) { g.color.a = v[0]; }); },
+        "alpha",
+        [](GameObject& object, const float* v, int) {
+            forEachGraphic(object, [v](Graphic& g) { g.color.a = v[0]; });
+        },
         1);
     AnimationProperties::registerSetter(
         "sliderValue",

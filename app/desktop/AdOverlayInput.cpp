@@ -13,9 +13,12 @@ bool AdOverlayInput::handle(const SDL_Event& e, SimulatedAdNetwork& network, con
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) {
         const Vec2 p{float(e.button.x) * float(m.pixelWidth) / float(std::max(1, m.windowWidth)),
                      float(e.button.y) * float(m.pixelHeight) / float(std::max(1, m.windowHeight))};
-        const bool onClose = AdOverlayView::closeButton(float(m.pixelWidth), float(m.pixelHeight)).contains(p);
-        if (onClose && overlay.closable) network.closeOverlay();
-        else if (!onClose) network.clickOverlay();
+        const bool onClose =
+            AdOverlayView::closeButton(float(m.pixelWidth), float(m.pixelHeight)).contains(p);
+        if (onClose && overlay.closable)
+            network.closeOverlay();
+        else if (!onClose)
+            network.clickOverlay();
         return true;
     }
     return e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERDOWN ||

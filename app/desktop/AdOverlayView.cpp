@@ -20,15 +20,17 @@ void AdOverlayView::paint(FlatBatch& batch, const GlyphAtlas& atlas, const AdOve
     if (overlay.kind == AdOverlayKind::None) return;
     const GLuint tex = atlas.texture();
     const float ws = atlas.whiteS(), wt = atlas.whiteT();
-    auto solid = [&](float x, float y, float w, float h, Color c) { batch.rect(tex, x, y, w, h, c, ws, wt, ws, wt); };
+    auto solid = [&](float x, float y, float w, float h, Color c) {
+        batch.rect(tex, x, y, w, h, c, ws, wt, ws, wt);
+    };
     solid(0, 0, width, height, {0, 0, 0, 0.85f});
     const float cw = width * 0.6f, ch = height * 0.5f;
     const float cx = (width - cw) * 0.5f, cy = (height - ch) * 0.5f;
     solid(cx, cy, cw, ch, {0.95f, 0.95f, 0.92f, 1});
     TextBox box{cx, cy, cw, ch * 0.5f, 1, 1, true};
     const float size = std::max(18.0f, height * 0.05f);
-    paintText(batch, atlas, overlay.kind == AdOverlayKind::Rewarded ? "Rewarded ad" : "Advertisement", size, box,
-              {0.1f, 0.1f, 0.15f, 1}, glm::mat4(1.0f));
+    paintText(batch, atlas, overlay.kind == AdOverlayKind::Rewarded ? "Rewarded ad" : "Advertisement", size,
+              box, {0.1f, 0.1f, 0.15f, 1}, glm::mat4(1.0f));
     box.y = cy + ch * 0.5f;
     paintText(batch, atlas, overlay.adUnit, size * 0.5f, box, {0.3f, 0.3f, 0.35f, 1}, glm::mat4(1.0f));
     if (!overlay.closable) return;

@@ -13,7 +13,8 @@ class AdOverlayView {
   public:
     /// The close button of a screen `width` × `height` pixels (y down).
     static Rect closeButton(float width, float height);
-    static void paint(FlatBatch& batch, const GlyphAtlas& atlas, const AdOverlay& overlay, float width, float height);
+    static void paint(FlatBatch& batch, const GlyphAtlas& atlas, const AdOverlay& overlay, float width,
+                      float height);
 };
 
 }  // namespace sky

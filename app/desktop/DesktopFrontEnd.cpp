@@ -90,18 +90,29 @@ class Session {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: r.quit = true; break;
+                case SDL_QUIT:
+                    r.quit = true;
+                    break;
                 case SDL_WINDOWEVENT:
                     switch (e.window.event) {
-                        case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                            resized();
+                            break;
                         case SDL_WINDOWEVENT_FOCUS_LOST:
-                        case SDL_WINDOWEVENT_MINIMIZED: suspend(r); break;
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                            suspend(r);
+                            break;
                         case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        case SDL_WINDOWEVENT_RESTORED: r.suspended = false; break;
-                        default: break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                            r.suspended = false;
+                            break;
+                        default:
+                            break;
                     }
                     break;
-                case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+                case SDL_CONTROLLERDEVICEADDED:
+                    SDL_GameControllerOpen(e.cdevice.which);
+                    break;
                 case SDL_KEYDOWN:
                     if (e.key.repeat) break;
                     if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
@@ -227,8 +238,10 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
                 requests.screenshot = false;
                 FrameCapture::capture(pw, ph);
                 const std::filesystem::path file = screenshotFile();
-                if (FrameCapture::write(file, error)) Log::info("DESKTOP: screenshot written to " + file.string());
-                else Log::error("DESKTOP: screenshot: " + error);
+                if (FrameCapture::write(file, error))
+                    Log::info("DESKTOP: screenshot written to " + file.string());
+                else
+                    Log::error("DESKTOP: screenshot: " + error);
             }
             window.swap();
             const Clock::time_point end = Clock::now();

@@ -59,7 +59,8 @@ void DesktopPainter::paintTexture(const Rect& rect, std::string_view texture, co
 void DesktopPainter::paintLabel(const Rect& rect, std::string_view text, const Color& color, int fontSize,
                                 const glm::mat3& matrix) {
     TextBox box{rect.x, rect.y, rect.width, rect.height, 0, 0, true};
-    paintText(overlay_, atlas_, text, float(fontSize > 0 ? fontSize : kDefaultFontSize), box, color, lift(matrix));
+    paintText(overlay_, atlas_, text, float(fontSize > 0 ? fontSize : kDefaultFontSize), box, color,
+              lift(matrix));
 }
 
 void DesktopPainter::endFrame() {

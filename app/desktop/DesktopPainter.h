@@ -30,7 +30,8 @@ class DesktopPainter final : public Gui {
 
   protected:
     void onBeginFrame() override;
-    void paintTexture(const Rect& rect, std::string_view texture, const Color& color, const glm::mat3& matrix) override;
+    void paintTexture(const Rect& rect, std::string_view texture, const Color& color,
+                      const glm::mat3& matrix) override;
     void paintLabel(const Rect& rect, std::string_view text, const Color& color, int fontSize,
                     const glm::mat3& matrix) override;
 

@@ -13,7 +13,8 @@ DesktopWindow::~DesktopWindow() {
 
 bool DesktopWindow::tryOpen(int width, int height, bool es, int samples) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -36,7 +37,8 @@ bool DesktopWindow::tryOpen(int width, int height, bool es, int samples) {
 }
 
 bool DesktopWindow::open(int width, int height, std::string& error) {
-    if (tryOpen(width, height, false, 4) || tryOpen(width, height, false, 0) || tryOpen(width, height, true, 0))
+    if (tryOpen(width, height, false, 4) || tryOpen(width, height, false, 0) ||
+        tryOpen(width, height, true, 0))
         return true;
     error = SDL_GetError();
     return false;

@@ -83,8 +83,8 @@ void FlatBatch::quad(GLuint texture, const glm::vec3 (&p)[4], const glm::vec2 (&
     runs_.back().count += 6;
 }
 
-void FlatBatch::rect(GLuint texture, float x, float y, float w, float h, const Color& color, float s0, float t0,
-                     float s1, float t1) {
+void FlatBatch::rect(GLuint texture, float x, float y, float w, float h, const Color& color, float s0,
+                     float t0, float s1, float t1) {
     const glm::vec3 corners[4] = {{x, y, 0}, {x + w, y, 0}, {x + w, y + h, 0}, {x, y + h, 0}};
     const glm::vec2 uv[4] = {{s0, t1}, {s1, t1}, {s1, t0}, {s0, t0}};
     quad(texture, corners, uv, color);
@@ -110,8 +110,10 @@ void FlatBatch::flush(const glm::mat4& mvp, bool depthTest) {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertices_.size() * sizeof(FlatVertex)), vertices_.data());
     glDisable(GL_CULL_FACE);
-    if (depthTest) glEnable(GL_DEPTH_TEST);
-    else glDisable(GL_DEPTH_TEST);
+    if (depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -34,8 +34,8 @@ class FlatBatch {
     /// Four corners in drawing order around the quad, with their texture coordinates.
     void quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const Color& color);
     /// A screen rectangle (x, y its top-left in pixels, y down) with a texture window.
-    void rect(GLuint texture, float x, float y, float w, float h, const Color& color, float s0 = 0, float t0 = 0,
-              float s1 = 1, float t1 = 1);
+    void rect(GLuint texture, float x, float y, float w, float h, const Color& color, float s0 = 0,
+              float t0 = 0, float s1 = 1, float t1 = 1);
     /// One triangle (fans of radial fills).
     void triangle(GLuint texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c);
     bool empty() const { return vertices_.empty(); }

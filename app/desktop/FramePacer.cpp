@@ -16,7 +16,8 @@ float FramePacer::tick(int fps) {
 
 void FramePacer::waitForNextFrame(int fps) const {
     if (fps <= 0) return;
-    const auto due = last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    const auto due =
+        last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
     std::this_thread::sleep_until(due);
 }
 

@@ -17,7 +17,8 @@ class GlProgram {
 
     /// Compiles and links; false with the compiler's log in `error`. Attributes are bound to the
     /// locations of their order in `attributes` (a null-terminated list).
-    bool build(const char* vertexBody, const char* fragmentBody, const char* const* attributes, std::string& error);
+    bool build(const char* vertexBody, const char* fragmentBody, const char* const* attributes,
+               std::string& error);
     GLuint id() const { return program_; }
     /// -1 when the program has no such uniform (the GL ignores writes to -1).
     GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }

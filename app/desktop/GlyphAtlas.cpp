@@ -29,9 +29,12 @@ std::uint32_t nextCodePoint(std::string_view text, std::size_t& i) {
         ++i;
         return b;
     }
-    if ((b & 0xE0) == 0xC0) extra = 1, cp = b & 0x1F;
-    else if ((b & 0xF0) == 0xE0) extra = 2, cp = b & 0x0F;
-    else if ((b & 0xF8) == 0xF0) extra = 3, cp = b & 0x07;
+    if ((b & 0xE0) == 0xC0)
+        extra = 1, cp = b & 0x1F;
+    else if ((b & 0xF0) == 0xE0)
+        extra = 2, cp = b & 0x0F;
+    else if ((b & 0xF8) == 0xF0)
+        extra = 3, cp = b & 0x07;
     else {
         ++i;
         return '?';
@@ -101,8 +104,8 @@ bool GlyphAtlas::bake(const std::filesystem::path& fontFile, std::string& error)
         return false;
     }
     for (std::size_t i = 0; i < chars.size(); ++i)
-        glyphs_[i] = {chars[i].x0, chars[i].y0, chars[i].x1, chars[i].y1, chars[i].xoff, chars[i].yoff,
-                      chars[i].xadvance};
+        glyphs_[i] = {chars[i].x0,   chars[i].y0,   chars[i].x1,      chars[i].y1,
+                      chars[i].xoff, chars[i].yoff, chars[i].xadvance};
 
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
@@ -112,7 +115,8 @@ bool GlyphAtlas::bake(const std::filesystem::path& fontFile, std::string& error)
 
     // White block in the last rows, so plain rectangles can be drawn with the same texture.
     for (int y = kAtlasHeight - kWhite; y < kAtlasHeight; ++y)
-        for (int x = kAtlasWidth - kWhite; x < kAtlasWidth; ++x) alpha[std::size_t(y) * kAtlasWidth + std::size_t(x)] = 255;
+        for (int x = kAtlasWidth - kWhite; x < kAtlasWidth; ++x)
+            alpha[std::size_t(y) * kAtlasWidth + std::size_t(x)] = 255;
     pixels_.assign(alpha.size() * 4, 255);
     for (std::size_t i = 0; i < alpha.size(); ++i) pixels_[i * 4 + 3] = alpha[i];
     width_ = kAtlasWidth;

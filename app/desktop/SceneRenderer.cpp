@@ -118,18 +118,30 @@ bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, std::s
     const char* attributes[] = {"a_position", "a_normal", "a_color", nullptr};
     if (!lit_.build(kLitVertex, kLitFragment, attributes, error)) return false;
     if (!flat_.init(error)) return false;
-    u_ = {lit_.uniform("u_world"),     lit_.uniform("u_viewProj"),   lit_.uniform("u_normalMatrix"),
-          lit_.uniform("u_color"),     lit_.uniform("u_sunDir"),     lit_.uniform("u_sunColor"),
-          lit_.uniform("u_ambient"),   lit_.uniform("u_lit"),        lit_.uniform("u_fog"),
-          lit_.uniform("u_fogColor"),  lit_.uniform("u_fogRange"),   lit_.uniform("u_fogFalloff"),
-          lit_.uniform("u_fogSpace"),  lit_.uniform("u_fogEmission"), lit_.uniform("u_emission"),
-          lit_.uniform("u_wave"),      lit_.uniform("u_waveFreq"),   lit_.uniform("u_time")};
+    u_ = {lit_.uniform("u_world"),    lit_.uniform("u_viewProj"),    lit_.uniform("u_normalMatrix"),
+          lit_.uniform("u_color"),    lit_.uniform("u_sunDir"),      lit_.uniform("u_sunColor"),
+          lit_.uniform("u_ambient"),  lit_.uniform("u_lit"),         lit_.uniform("u_fog"),
+          lit_.uniform("u_fogColor"), lit_.uniform("u_fogRange"),    lit_.uniform("u_fogFalloff"),
+          lit_.uniform("u_fogSpace"), lit_.uniform("u_fogEmission"), lit_.uniform("u_emission"),
+          lit_.uniform("u_wave"),     lit_.uniform("u_waveFreq"),    lit_.uniform("u_time")};
     auto id = [](const char* name) { return PropertyNames::id(name); };
-    ids_ = {id("_Color"),          id("_FogColor"),          id("_FogMin"),          id("_FogMax"),
-            id("_FogFalloff"),     id("_FogRelativeWorldOrLocal"), id("_FogEmissionPower"),
-            id("_FogEmissionFalloff"), id("_EmissionColor"), id("_EmissionPower"), id("_ANIMATION"),
-            id("_FogWaveSpeedX"),  id("_FogWaveSpeedZ"),     id("_FogWaveAmplitudeX"), id("_FogWaveAmplitudeZ"),
-            id("_FogWaveFreqX"),   id("_FogWaveFreqZ")};
+    ids_ = {id("_Color"),
+            id("_FogColor"),
+            id("_FogMin"),
+            id("_FogMax"),
+            id("_FogFalloff"),
+            id("_FogRelativeWorldOrLocal"),
+            id("_FogEmissionPower"),
+            id("_FogEmissionFalloff"),
+            id("_EmissionColor"),
+            id("_EmissionPower"),
+            id("_ANIMATION"),
+            id("_FogWaveSpeedX"),
+            id("_FogWaveSpeedZ"),
+            id("_FogWaveAmplitudeX"),
+            id("_FogWaveAmplitudeZ"),
+            id("_FogWaveFreqX"),
+            id("_FogWaveFreqZ")};
     particleTexture_ = makeParticleTexture();
     return true;
 }
@@ -155,8 +167,11 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height, floa
             glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case ClearFlags::Nothing: break;
+        case ClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case ClearFlags::Nothing:
+            break;
     }
     const glm::mat4 viewProj = camera.viewProjectionMatrix(camera.aspectFor(float(width), float(height)));
     drawMeshes(camera, viewProj, time);
@@ -173,23 +188,40 @@ void SceneRenderer::setMaterial(const MeshDraw& draw, float time) {
     bool fog = false;
     for (const PropertyValue& v : scene_.values(draw)) {
         const PropertyId id = v.id;
-        if (id == ids_.color) color = v.color;
-        else if (id == ids_.fogColor) fogColor = v.color, fog = true;
-        else if (id == ids_.fogMin) fogMin = v.value, fog = true;
-        else if (id == ids_.fogMax) fogMax = v.value, fog = true;
-        else if (id == ids_.fogFalloff) falloff = v.value;
-        else if (id == ids_.fogSpace) space = v.value;
-        else if (id == ids_.fogEmissionPower) fogPower = v.value;
-        else if (id == ids_.fogEmissionFalloff) fogFalloff = v.value;
-        else if (id == ids_.emissionColor) emissionColor = v.color;
-        else if (id == ids_.emissionPower) emissionPower = v.value;
-        else if (id == ids_.animation) animation = v.value;
-        else if (id == ids_.waveSpeedX) wave.x = v.value;
-        else if (id == ids_.waveSpeedZ) wave.y = v.value;
-        else if (id == ids_.waveAmpX) wave.z = v.value;
-        else if (id == ids_.waveAmpZ) wave.w = v.value;
-        else if (id == ids_.waveFreqX) freq.x = v.value;
-        else if (id == ids_.waveFreqZ) freq.y = v.value;
+        if (id == ids_.color)
+            color = v.color;
+        else if (id == ids_.fogColor)
+            fogColor = v.color, fog = true;
+        else if (id == ids_.fogMin)
+            fogMin = v.value, fog = true;
+        else if (id == ids_.fogMax)
+            fogMax = v.value, fog = true;
+        else if (id == ids_.fogFalloff)
+            falloff = v.value;
+        else if (id == ids_.fogSpace)
+            space = v.value;
+        else if (id == ids_.fogEmissionPower)
+            fogPower = v.value;
+        else if (id == ids_.fogEmissionFalloff)
+            fogFalloff = v.value;
+        else if (id == ids_.emissionColor)
+            emissionColor = v.color;
+        else if (id == ids_.emissionPower)
+            emissionPower = v.value;
+        else if (id == ids_.animation)
+            animation = v.value;
+        else if (id == ids_.waveSpeedX)
+            wave.x = v.value;
+        else if (id == ids_.waveSpeedZ)
+            wave.y = v.value;
+        else if (id == ids_.waveAmpX)
+            wave.z = v.value;
+        else if (id == ids_.waveAmpZ)
+            wave.w = v.value;
+        else if (id == ids_.waveFreqX)
+            freq.x = v.value;
+        else if (id == ids_.waveFreqZ)
+            freq.y = v.value;
     }
     if (animation <= 0.5f) wave = glm::vec4(0), freq = glm::vec2(0);
     glUniform4f(u_.color, color.r, color.g, color.b, color.a);
@@ -255,10 +287,9 @@ void SceneRenderer::gatherFlat(const Camera& camera) {
         const SpriteDraw& s = *draw;
         const SpriteRenderer& sprite = *s.sprite;
         const float hx = sprite.size.x * 0.5f, hy = sprite.size.y * 0.5f;
-        const glm::vec3 corners[4] = {glm::vec3(s.world * glm::vec4(-hx, -hy, 0, 1)),
-                                      glm::vec3(s.world * glm::vec4(hx, -hy, 0, 1)),
-                                      glm::vec3(s.world * glm::vec4(hx, hy, 0, 1)),
-                                      glm::vec3(s.world * glm::vec4(-hx, hy, 0, 1))};
+        const glm::vec3 corners[4] = {
+            glm::vec3(s.world * glm::vec4(-hx, -hy, 0, 1)), glm::vec3(s.world * glm::vec4(hx, -hy, 0, 1)),
+            glm::vec3(s.world * glm::vec4(hx, hy, 0, 1)), glm::vec3(s.world * glm::vec4(-hx, hy, 0, 1))};
         const float s0 = sprite.flipX ? 1.0f : 0.0f, s1 = 1 - s0;
         const float t0 = sprite.flipY ? 1.0f : 0.0f, t1 = 1 - t0;
         const glm::vec2 uv[4] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};

@@ -30,8 +30,9 @@ class SceneRenderer {
         GLint fog, fogColor, fogRange, fogFalloff, fogSpace, fogEmission, emission, wave, waveFreq, time;
     };
     struct Ids {
-        PropertyId color, fogColor, fogMin, fogMax, fogFalloff, fogSpace, fogEmissionPower, fogEmissionFalloff,
-            emissionColor, emissionPower, animation, waveSpeedX, waveSpeedZ, waveAmpX, waveAmpZ, waveFreqX, waveFreqZ;
+        PropertyId color, fogColor, fogMin, fogMax, fogFalloff, fogSpace, fogEmissionPower,
+            fogEmissionFalloff, emissionColor, emissionPower, animation, waveSpeedX, waveSpeedZ, waveAmpX,
+            waveAmpZ, waveFreqX, waveFreqZ;
     };
     void drawCamera(const Camera& camera, int width, int height, float time);
     void drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time);

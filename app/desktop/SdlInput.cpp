@@ -9,21 +9,34 @@ namespace {
 
 std::optional<Key> keyOf(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return Key(int(Key::A) + (code - SDL_SCANCODE_A));
-    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return Key(int(Key::Digit1) + (code - SDL_SCANCODE_1));
-    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return Key(int(Key::F1) + (code - SDL_SCANCODE_F1));
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return Key(int(Key::Digit1) + (code - SDL_SCANCODE_1));
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
+        return Key(int(Key::F1) + (code - SDL_SCANCODE_F1));
     switch (code) {
-        case SDL_SCANCODE_0: return Key::Digit0;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_0:
+            return Key::Digit0;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return Key::Return;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        default: return std::nullopt;
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Return;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -123,10 +136,12 @@ void SdlInput::handle(const SDL_Event& e) {
             lift(kMouseFinger, mouse_);
             break;
         case SDL_FINGERDOWN:
-            if (const int f = fingerFor(e.tfinger.fingerId, true); f > 0) press(f, fromNormalised(e.tfinger.x, e.tfinger.y));
+            if (const int f = fingerFor(e.tfinger.fingerId, true); f > 0)
+                press(f, fromNormalised(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION:
-            if (const int f = fingerFor(e.tfinger.fingerId, false); f > 0) move(f, fromNormalised(e.tfinger.x, e.tfinger.y));
+            if (const int f = fingerFor(e.tfinger.fingerId, false); f > 0)
+                move(f, fromNormalised(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (const int f = fingerFor(e.tfinger.fingerId, false); f > 0) {
@@ -144,7 +159,8 @@ void SdlInput::handle(const SDL_Event& e) {
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = stickValue(e.caxis.value);
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = stickValue(e.caxis.value);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

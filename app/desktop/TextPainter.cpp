@@ -49,7 +49,8 @@ Line nextLine(const GlyphAtlas& atlas, std::string_view text, std::size_t begin,
 }
 
 template <typename Visit>
-void forEachLine(const GlyphAtlas& atlas, std::string_view text, float size, const TextBox& box, Visit visit) {
+void forEachLine(const GlyphAtlas& atlas, std::string_view text, float size, const TextBox& box,
+                 Visit visit) {
     const float maxWidth = box.wrap ? box.width : 0;
     std::size_t at = 0;
     int index = 0;
@@ -72,8 +73,8 @@ glm::vec2 measureText(const GlyphAtlas& atlas, std::string_view text, float size
     return {width, float(lines) * atlas.lineHeight(size)};
 }
 
-void paintText(FlatBatch& batch, const GlyphAtlas& atlas, std::string_view text, float size, const TextBox& box,
-               const Color& color, const glm::mat4& toTarget) {
+void paintText(FlatBatch& batch, const GlyphAtlas& atlas, std::string_view text, float size,
+               const TextBox& box, const Color& color, const glm::mat4& toTarget) {
     if (text.empty() || size <= 0) return;
     const float blockHeight = measureText(atlas, text, size, box).y;
     float top = box.y;

@@ -23,7 +23,7 @@ struct TextBox {
 /// Width and height the text takes at `size` pixels when laid out in `box`.
 glm::vec2 measureText(const GlyphAtlas& atlas, std::string_view text, float size, const TextBox& box);
 
-void paintText(FlatBatch& batch, const GlyphAtlas& atlas, std::string_view text, float size, const TextBox& box,
-               const Color& color, const glm::mat4& toTarget);
+void paintText(FlatBatch& batch, const GlyphAtlas& atlas, std::string_view text, float size,
+               const TextBox& box, const Color& color, const glm::mat4& toTarget);
 
 }  // namespace sky

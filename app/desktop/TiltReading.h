@@ -9,7 +9,7 @@
 namespace sky {
 
 struct TiltWish {
-    float right = 0;  ///< -1 full left .. 1 full right
+    float right = 0;   ///< -1 full left .. 1 full right
     float noseUp = 0;  ///< -1 full nose down .. 1 full nose up
 };
 

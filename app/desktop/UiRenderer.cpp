@@ -35,10 +35,14 @@ glm::vec2 edgePoint(float angle, float hw, float hh) {
 
 float startAngle(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Bottom: return -kPi / 2;
-        case FillOrigin::Right: return 0;
-        case FillOrigin::Top: return kPi / 2;
-        case FillOrigin::Left: return kPi;
+        case FillOrigin::Bottom:
+            return -kPi / 2;
+        case FillOrigin::Right:
+            return 0;
+        case FillOrigin::Top:
+            return kPi / 2;
+        case FillOrigin::Left:
+            return kPi;
     }
     return 0;
 }
@@ -50,12 +54,15 @@ void UiRenderer::paint(FlatBatch& batch, float width, float height) {
     UiDrawList::build(items_);
     for (const UiDrawItem& item : items_) {
         if (item.color.a <= 0) continue;
-        if (auto* image = dynamic_cast<const Image*>(item.graphic)) paintImage(batch, *image, item, height);
-        else if (auto* text = dynamic_cast<const Text*>(item.graphic)) paintText(batch, *text, item, height);
+        if (auto* image = dynamic_cast<const Image*>(item.graphic))
+            paintImage(batch, *image, item, height);
+        else if (auto* text = dynamic_cast<const Text*>(item.graphic))
+            paintText(batch, *text, item, height);
     }
 }
 
-void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawItem& item, float screenHeight) {
+void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawItem& item,
+                            float screenHeight) {
     const GLuint texture = textures_.get(image.sprite);
     const UiRect& full = item.rect;
     const glm::vec2 centre{full.x + full.width * 0.5f, screenHeight - (full.y + full.height * 0.5f)};
@@ -77,7 +84,8 @@ void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawIt
         const FlatVertex c = vertex(cx, cy);
         glm::vec2 prev = edgePoint(a0, full.width * 0.5f, full.height * 0.5f);
         for (int i = 1; i <= steps; ++i) {
-            const glm::vec2 next = edgePoint(a0 + sweep * float(i) / float(steps), full.width * 0.5f, full.height * 0.5f);
+            const glm::vec2 next =
+                edgePoint(a0 + sweep * float(i) / float(steps), full.width * 0.5f, full.height * 0.5f);
             batch.triangle(texture, c, vertex(cx + prev.x, cy + prev.y), vertex(cx + next.x, cy + next.y));
             prev = next;
         }

@@ -34,13 +34,15 @@ void Behaviour::setEnabled(bool on) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject().activeInHierarchy();
+}
 
 static const MethodInfo* lookUp(const Behaviour& b, std::string_view method, const char* what) {
     const MethodInfo* m = b.type() ? b.type()->findMethod(method) : nullptr;
     if (!m)
-        Log::error("CORE: " + std::string(what) + ": " + describe(b) + " has no method \"" + std::string(method) +
-                   "\"");
+        Log::error("CORE: " + std::string(what) + ": " + describe(b) + " has no method \"" +
+                   std::string(method) + "\"");
     return m;
 }
 
@@ -54,19 +56,26 @@ void Behaviour::invokeRepeating(std::string_view method, float delay, float peri
                    "\" needs a period above 0");
         return;
     }
-    if (const MethodInfo* m = lookUp(*this, method, "invokeRepeating")) Scheduler::addCall(*this, *m, delay, period);
+    if (const MethodInfo* m = lookUp(*this, method, "invokeRepeating"))
+        Scheduler::addCall(*this, *m, delay, period);
 }
 
-void Behaviour::cancelInvoke(std::string_view method) { Scheduler::cancelCalls(*this, method); }
-void Behaviour::cancelInvoke() { Scheduler::cancelCalls(*this, {}); }
-bool Behaviour::isInvoking(std::string_view method) const { return Scheduler::hasCall(*this, method); }
+void Behaviour::cancelInvoke(std::string_view method) {
+    Scheduler::cancelCalls(*this, method);
+}
+void Behaviour::cancelInvoke() {
+    Scheduler::cancelCalls(*this, {});
+}
+bool Behaviour::isInvoking(std::string_view method) const {
+    return Scheduler::hasCall(*this, method);
+}
 
 bool Behaviour::callMethod(std::string_view method, const Arg& arg) {
     const MethodInfo* m = lookUp(*this, method, "call");
     if (!m) return false;
     if (m->arg != ArgKind::None && !argFits(arg.kind, m->arg)) {
-        Log::error("CORE: call: " + describe(*this) + "." + std::string(method) + " takes " + argKindName(m->arg) +
-                   ", given " + argKindName(arg.kind));
+        Log::error("CORE: call: " + describe(*this) + "." + std::string(method) + " takes " +
+                   argKindName(m->arg) + ", given " + argKindName(arg.kind));
         return false;
     }
     return guardedHook(*this, m->name.c_str(), [&] { m->call(*this, arg); });
@@ -75,7 +84,8 @@ bool Behaviour::callMethod(std::string_view method, const Arg& arg) {
 bool Behaviour::startRoutine(std::string_view name) {
     const RoutineInfo* r = type() ? type()->findRoutine(name) : nullptr;
     if (!r) {
-        Log::error("CORE: startRoutine: " + describe(*this) + " has no routine \"" + std::string(name) + "\"");
+        Log::error("CORE: startRoutine: " + describe(*this) + " has no routine \"" + std::string(name) +
+                   "\"");
         return false;
     }
     startRoutine(r->make(*this), name);
@@ -85,15 +95,21 @@ bool Behaviour::startRoutine(std::string_view name) {
 void Behaviour::startRoutine(Routine routine, std::string_view name) {
     if (!gameObject().activeInHierarchy()) {
         // Like a deactivation, an inactive object runs no routines.
-        Log::error("CORE: startRoutine: " + describe(*this) + " is on an inactive object; \"" + std::string(name) +
-                   "\" not started");
+        Log::error("CORE: startRoutine: " + describe(*this) + " is on an inactive object; \"" +
+                   std::string(name) + "\" not started");
         return;
     }
     Scheduler::startRoutine(*this, std::move(routine), name);
 }
 
-void Behaviour::stopRoutine(std::string_view name) { Scheduler::stopRoutines(*this, name); }
-void Behaviour::stopAllRoutines() { Scheduler::stopRoutines(*this, {}); }
-bool Behaviour::isRoutineRunning(std::string_view name) const { return Scheduler::runningRoutines(*this, name) > 0; }
+void Behaviour::stopRoutine(std::string_view name) {
+    Scheduler::stopRoutines(*this, name);
+}
+void Behaviour::stopAllRoutines() {
+    Scheduler::stopRoutines(*this, {});
+}
+bool Behaviour::isRoutineRunning(std::string_view name) const {
+    return Scheduler::runningRoutines(*this, name) > 0;
+}
 
 }  // namespace sky

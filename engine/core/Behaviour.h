@@ -26,7 +26,7 @@ struct Collision;
 class Gui;
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     /// Enabled, on an object active in the hierarchy.
@@ -65,7 +65,7 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     bool enabled_ = true;

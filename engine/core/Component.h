@@ -10,7 +10,7 @@ class Transform;
 class TypeInfo;
 
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     /// The registered class of this component; nullptr for the transform.
@@ -21,10 +21,10 @@ public:
     template <class T>
     T* getComponent() const;
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     GameObject* owner_ = nullptr;

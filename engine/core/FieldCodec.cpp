@@ -1,8 +1,9 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <limits>
 #include <memory>
 
@@ -31,7 +32,8 @@ std::string readVector(const Json& j, V& out) {
 
 std::string readableTypeName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
     std::string s = status == 0 && name ? name.get() : mangled;
     if (s.rfind("sky::", 0) == 0) s = s.substr(5);
     return s;
@@ -39,7 +41,9 @@ std::string readableTypeName(const char* mangled) {
 
 }  // namespace
 
-std::string objectPathOf(const GameObject& object) { return object.path(); }
+std::string objectPathOf(const GameObject& object) {
+    return object.path();
+}
 
 std::string decodeValue(const Json& j, bool& out, DecodeContext&) {
     if (!j.is_boolean()) return "expected true or false";
@@ -67,7 +71,9 @@ std::string decodeValue(const Json& j, float& out, DecodeContext&) {
     return {};
 }
 
-std::string decodeValue(const Json& j, double& out, DecodeContext&) { return readNumber(j, out); }
+std::string decodeValue(const Json& j, double& out, DecodeContext&) {
+    return readNumber(j, out);
+}
 
 std::string decodeValue(const Json& j, std::string& out, DecodeContext&) {
     if (!j.is_string()) return "expected a text";
@@ -75,12 +81,19 @@ std::string decodeValue(const Json& j, std::string& out, DecodeContext&) {
     return {};
 }
 
-std::string decodeValue(const Json& j, Vec2& out, DecodeContext&) { return readVector<2>(j, out); }
-std::string decodeValue(const Json& j, Vec3& out, DecodeContext&) { return readVector<3>(j, out); }
-std::string decodeValue(const Json& j, Vec4& out, DecodeContext&) { return readVector<4>(j, out); }
+std::string decodeValue(const Json& j, Vec2& out, DecodeContext&) {
+    return readVector<2>(j, out);
+}
+std::string decodeValue(const Json& j, Vec3& out, DecodeContext&) {
+    return readVector<3>(j, out);
+}
+std::string decodeValue(const Json& j, Vec4& out, DecodeContext&) {
+    return readVector<4>(j, out);
+}
 
 std::string decodeValue(const Json& j, Color& out, DecodeContext&) {
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return "expected a colour [r, g, b] or [r, g, b, a]";
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+        return "expected a colour [r, g, b] or [r, g, b, a]";
     float c[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < j.size(); ++i) {
         double d;
@@ -91,15 +104,33 @@ std::string decodeValue(const Json& j, Color& out, DecodeContext&) {
     return {};
 }
 
-Json encodeValue(bool v) { return v; }
-Json encodeValue(int v) { return v; }
-Json encodeValue(float v) { return v; }
-Json encodeValue(double v) { return v; }
-Json encodeValue(const std::string& v) { return v; }
-Json encodeValue(const Vec2& v) { return Json::array({v.x, v.y}); }
-Json encodeValue(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
-Json encodeValue(const Vec4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
-Json encodeValue(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+Json encodeValue(bool v) {
+    return v;
+}
+Json encodeValue(int v) {
+    return v;
+}
+Json encodeValue(float v) {
+    return v;
+}
+Json encodeValue(double v) {
+    return v;
+}
+Json encodeValue(const std::string& v) {
+    return v;
+}
+Json encodeValue(const Vec2& v) {
+    return Json::array({v.x, v.y});
+}
+Json encodeValue(const Vec3& v) {
+    return Json::array({v.x, v.y, v.z});
+}
+Json encodeValue(const Vec4& v) {
+    return Json::array({v.x, v.y, v.z, v.w});
+}
+Json encodeValue(const Color& v) {
+    return Json::array({v.r, v.g, v.b, v.a});
+}
 
 std::string resolveReference(GameObject* target, const std::string& componentType, Object*& out,
                              const std::function<bool(Object*)>& accepts, const char* wantedName,

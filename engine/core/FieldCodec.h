@@ -24,7 +24,7 @@ class Transform;
 /// Collects what a decode cannot finish on its own: references resolve once every object of the
 /// file exists, so forward references work.
 class DecodeContext {
-public:
+  public:
     /// Resolves a reference once the target object is known. Returns an error text, empty when fine.
     using Assign = std::function<std::string(GameObject* target, const std::string& componentType)>;
 
@@ -87,7 +87,8 @@ std::string decodeValue(const Json& j, Ref<T>& out, DecodeContext& ctx) {
     if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
         return "expected a reference {\"ref\": \"path\"} or null";
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "ref" && it.key() != "component") return "unknown key \"" + it.key() + "\" in a reference";
+        if (it.key() != "ref" && it.key() != "component")
+            return "unknown key \"" + it.key() + "\" in a reference";
     std::string component;
     if (j.contains("component")) {
         if (!j["component"].is_string()) return "\"component\" of a reference must be a type name";

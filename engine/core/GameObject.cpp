@@ -76,8 +76,10 @@ void GameObject::propagateActive(bool parentActive) {
         for (Transform* child : transform_->children()) child->gameObject().propagateActive(now);
         return;
     }
-    if (now) runEnableHooks();
-    else runDisableHooks();
+    if (now)
+        runEnableHooks();
+    else
+        runDisableHooks();
     // Hooks may change the tree; walk the children as they are now.
     for (std::size_t i = 0; i < transform_->childCount(); ++i)
         transform_->child(i)->gameObject().propagateActive(activeInHierarchy_);

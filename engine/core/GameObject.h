@@ -14,7 +14,7 @@ namespace sky {
 class Behaviour;
 
 class GameObject final : public Object {
-public:
+  public:
     /// Makes an active object in the active scene, at the root.
     static GameObject* create(std::string name = "GameObject");
     ~GameObject() override;
@@ -90,7 +90,7 @@ public:
     /// Keeps the object (its root, with everything under it) across scene changes.
     static void dontDestroyOnLoad(GameObject& object);
 
-private:
+  private:
     friend class Runtime;
     friend class Transform;
     GameObject();

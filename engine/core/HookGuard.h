@@ -16,11 +16,11 @@ bool guardedHook(Behaviour& b, const char* hook, Fn&& fn) {
         fn();
         return true;
     } catch (const std::exception& e) {
-        Log::error("CORE: " + b.gameObject().path() + " (" + (b.type() ? b.type()->name() : std::string("?")) + ")." +
-                   hook + " threw: " + e.what());
+        Log::error("CORE: " + b.gameObject().path() + " (" +
+                   (b.type() ? b.type()->name() : std::string("?")) + ")." + hook + " threw: " + e.what());
     } catch (...) {
-        Log::error("CORE: " + b.gameObject().path() + " (" + (b.type() ? b.type()->name() : std::string("?")) + ")." +
-                   hook + " threw");
+        Log::error("CORE: " + b.gameObject().path() + " (" +
+                   (b.type() ? b.type()->name() : std::string("?")) + ")." + hook + " threw");
     }
     return false;
 }

@@ -22,13 +22,15 @@ GameObject* copyTree(const GameObject& from, Transform* parent, RemapTable& map)
     for (const auto& c : from.components()) {
         if (c->destroyRequested()) continue;
         if (!c->type()) {
-            Log::error("CORE: instantiate " + from.path() + ": a component of an unregistered class is left out");
+            Log::error("CORE: instantiate " + from.path() +
+                       ": a component of an unregistered class is left out");
             continue;
         }
         Component* made = to->addComponent(*c->type());
         if (!made) continue;
         for (const FieldInfo& f : c->type()->fields()) f.copy(*made, *c);
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) static_cast<Behaviour*>(made)->setEnabled(b->enabled());
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            static_cast<Behaviour*>(made)->setEnabled(b->enabled());
         map[c.get()] = made;
     }
     for (Transform* child : from.transform().children()) copyTree(child->gameObject(), &to->transform(), map);
@@ -54,7 +56,8 @@ GameObject* instantiate(const GameObject& original, Transform* parent) {
     return copy;
 }
 
-GameObject* instantiate(const GameObject& original, const Vec3& position, const Quat& rotation, Transform* parent) {
+GameObject* instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                        Transform* parent) {
     Runtime::suspendActivation();
     RemapTable map;
     GameObject* copy = copyTree(original, parent, map);

@@ -25,11 +25,21 @@ void write(LogChannel channel, std::string_view text) {
 
 }  // namespace
 
-void Log::info(std::string_view text) { write(LogChannel::Info, text); }
-void Log::error(std::string_view text) { write(LogChannel::Error, text); }
-const std::vector<LogLine>& Log::lines() { return kept(); }
-void Log::clear() { kept().clear(); }
-void Log::setPrinting(bool on) { printing = on; }
+void Log::info(std::string_view text) {
+    write(LogChannel::Info, text);
+}
+void Log::error(std::string_view text) {
+    write(LogChannel::Error, text);
+}
+const std::vector<LogLine>& Log::lines() {
+    return kept();
+}
+void Log::clear() {
+    kept().clear();
+}
+void Log::setPrinting(bool on) {
+    printing = on;
+}
 
 bool Log::contains(std::string_view part) {
     for (const auto& line : kept())

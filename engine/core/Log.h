@@ -16,7 +16,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     static void info(std::string_view text);
     static void error(std::string_view text);
 

@@ -5,9 +5,13 @@
 
 namespace sky {
 
-float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
 
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 
 float wrap180(float d) {
     float r = d - 360.0f * std::floor(d / 360.0f);
@@ -15,7 +19,9 @@ float wrap180(float d) {
     return r > 180.0f ? r - 360.0f : r;
 }
 
-float lerpAngle(float a, float b, float t) { return a + wrap180(b - a) * clamp01(t); }
+float lerpAngle(float a, float b, float t) {
+    return a + wrap180(b - a) * clamp01(t);
+}
 
 float wrap360(float x) {
     float r = std::fmod(x, 360.0f);
@@ -51,11 +57,19 @@ Vec3 eulerFromQuat(const Quat& qIn) {
     return {wrap360(glm::degrees(x)), wrap360(glm::degrees(y)), wrap360(glm::degrees(z))};
 }
 
-Vec3 forwardOf(const Quat& q) { return q * Vec3(0, 0, 1); }
-Vec3 rightOf(const Quat& q) { return q * Vec3(1, 0, 0); }
-Vec3 upOf(const Quat& q) { return q * Vec3(0, 1, 0); }
+Vec3 forwardOf(const Quat& q) {
+    return q * Vec3(0, 0, 1);
+}
+Vec3 rightOf(const Quat& q) {
+    return q * Vec3(1, 0, 0);
+}
+Vec3 upOf(const Quat& q) {
+    return q * Vec3(0, 1, 0);
+}
 
-bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool isFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 bool isFinite(const Quat& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }

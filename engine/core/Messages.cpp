@@ -17,14 +17,16 @@ int sendMessage(GameObject& target, std::string_view method, const Arg& arg) {
         const MethodInfo* m = b->type()->findMethod(method);
         if (!m) continue;
         if (m->arg != ArgKind::None && !argFits(arg.kind, m->arg)) {
-            Log::error("CORE: message " + std::string(method) + " to " + target.path() + ": " + b->type()->name() +
-                       " takes " + argKindName(m->arg) + ", given " + argKindName(arg.kind));
+            Log::error("CORE: message " + std::string(method) + " to " + target.path() + ": " +
+                       b->type()->name() + " takes " + argKindName(m->arg) + ", given " +
+                       argKindName(arg.kind));
             continue;
         }
         try {
             m->call(*b, arg);
         } catch (const std::exception& e) {
-            Log::error("CORE: message " + std::string(method) + " to " + target.path() + " threw: " + e.what());
+            Log::error("CORE: message " + std::string(method) + " to " + target.path() +
+                       " threw: " + e.what());
         } catch (...) {
             Log::error("CORE: message " + std::string(method) + " to " + target.path() + " threw");
         }

@@ -17,7 +17,8 @@ std::string decodeNameIndex(const Json& j, std::span<const std::string_view> nam
                             std::size_t& index);
 
 template <class E>
-std::string decodeNamed(const Json& j, E& out, std::span<const std::string_view> names, bool ignoreCase = false) {
+std::string decodeNamed(const Json& j, E& out, std::span<const std::string_view> names,
+                        bool ignoreCase = false) {
     std::size_t index = 0;
     std::string error = decodeNameIndex(j, names, ignoreCase, index);
     if (error.empty()) out = E(index);

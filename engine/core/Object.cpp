@@ -56,6 +56,8 @@ Object* Object::find(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-std::uint32_t Object::liveCount() { return table().live; }
+std::uint32_t Object::liveCount() {
+    return table().live;
+}
 
 }  // namespace sky

@@ -17,7 +17,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -28,23 +28,22 @@ public:
     /// Number of live objects (tests and benchmarks).
     static std::uint32_t liveCount();
 
-protected:
+  protected:
     Object();
 
-private:
+  private:
     ObjectId id_;
 };
 
 /// A handle to an Object of type T: absent (`!ref`) once the object is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object ? object->objectId() : ObjectId{}) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return static_cast<T*>(Object::find(id_)); }
     explicit operator bool() const { return get() != nullptr; }
@@ -58,7 +57,7 @@ public:
     ObjectId id() const { return id_; }
     void reset() { id_ = {}; }
 
-private:
+  private:
     ObjectId id_;
 };
 

@@ -18,7 +18,7 @@ namespace sky {
 enum class RoutineWait { None, GameSeconds, RealSeconds, NextFrame };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait = RoutineWait::None;
         double until = 0;
@@ -50,7 +50,7 @@ public:
     /// Hands the coroutine over to the runner.
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -64,10 +64,16 @@ struct WaitAwaiter {
 };
 
 /// Waits `s` seconds of game time (frozen while the time scale is 0).
-inline WaitAwaiter seconds(float s) { return {RoutineWait::GameSeconds, double(s)}; }
+inline WaitAwaiter seconds(float s) {
+    return {RoutineWait::GameSeconds, double(s)};
+}
 /// Waits `s` real seconds, whatever the time scale.
-inline WaitAwaiter realSeconds(float s) { return {RoutineWait::RealSeconds, double(s)}; }
+inline WaitAwaiter realSeconds(float s) {
+    return {RoutineWait::RealSeconds, double(s)};
+}
 /// Waits until the routine phase of the next frame.
-inline WaitAwaiter nextFrame() { return {RoutineWait::NextFrame, 0.0}; }
+inline WaitAwaiter nextFrame() {
+    return {RoutineWait::NextFrame, 0.0};
+}
 
 }  // namespace sky

@@ -53,12 +53,18 @@ bool runsBefore(const Behaviour* a, const Behaviour* b, std::uint64_t seqA, std:
 
 const char* hookName(FramePhase p) {
     switch (p) {
-        case FramePhase::Start: return "start";
-        case FramePhase::Update: return "update";
-        case FramePhase::LateUpdate: return "lateUpdate";
-        case FramePhase::Render: return "onGui";
-        case FramePhase::Destroy: return "onDisable/onDestroy";
-        default: return "hook";
+        case FramePhase::Start:
+            return "start";
+        case FramePhase::Update:
+            return "update";
+        case FramePhase::LateUpdate:
+            return "lateUpdate";
+        case FramePhase::Render:
+            return "onGui";
+        case FramePhase::Destroy:
+            return "onDisable/onDestroy";
+        default:
+            return "hook";
     }
 }
 
@@ -70,7 +76,9 @@ void guarded(Behaviour& b, FramePhase phase, Fn&& fn) {
 }  // namespace
 
 // Only behaviours whose onEnable ran take part in the frame (not those waiting out a load).
-bool Runtime::isLive(const Behaviour* b) { return b->live_ && !b->destroyRequested() && b->isActiveAndEnabled(); }
+bool Runtime::isLive(const Behaviour* b) {
+    return b->live_ && !b->destroyRequested() && b->isActiveAndEnabled();
+}
 
 void Runtime::startApplication() {
     clear();
@@ -94,32 +102,54 @@ void Runtime::clear() {
     st.phase = FramePhase::Idle;
 }
 
-FramePhase Runtime::phase() { return s().phase; }
+FramePhase Runtime::phase() {
+    return s().phase;
+}
 
 void Runtime::addService(FrameService* service) {
     if (std::find(s().services.begin(), s().services.end(), service) == s().services.end())
         s().services.push_back(service);
 }
 
-void Runtime::removeService(FrameService* service) { std::erase(s().services, service); }
-void Runtime::setGui(Gui* gui) { s().gui = gui; }
+void Runtime::removeService(FrameService* service) {
+    std::erase(s().services, service);
+}
+void Runtime::setGui(Gui* gui) {
+    s().gui = gui;
+}
 
-int Runtime::activeScene() { return s().activeScene; }
-void Runtime::setActiveScene(int handle) { s().activeScene = handle; }
-int Runtime::newSceneHandle() { return s().nextScene++; }
+int Runtime::activeScene() {
+    return s().activeScene;
+}
+void Runtime::setActiveScene(int handle) {
+    s().activeScene = handle;
+}
+int Runtime::newSceneHandle() {
+    return s().nextScene++;
+}
 
-void Runtime::adopt(std::unique_ptr<GameObject> object) { s().objects.push_back(std::move(object)); }
+void Runtime::adopt(std::unique_ptr<GameObject> object) {
+    s().objects.push_back(std::move(object));
+}
 
 void Runtime::registerBehaviour(Behaviour& b) {
     b.creationSeq_ = s().nextSeq++;
     s().newBehaviours.push_back(&b);
 }
 
-std::size_t Runtime::behaviourCount() { return s().behaviours.size() + s().newBehaviours.size(); }
-const std::vector<std::unique_ptr<GameObject>>& Runtime::objects() { return s().objects; }
+std::size_t Runtime::behaviourCount() {
+    return s().behaviours.size() + s().newBehaviours.size();
+}
+const std::vector<std::unique_ptr<GameObject>>& Runtime::objects() {
+    return s().objects;
+}
 
-void Runtime::suspendActivation() { ++s().suspended; }
-bool Runtime::activationSuspended() { return s().suspended > 0; }
+void Runtime::suspendActivation() {
+    ++s().suspended;
+}
+bool Runtime::activationSuspended() {
+    return s().suspended > 0;
+}
 
 void Runtime::resumeActivation() {
     assert(s().suspended > 0);
@@ -129,8 +159,10 @@ void Runtime::resumeActivation() {
         GameObject& o = *s().objects[i];
         if (!o.activationPending_) continue;
         o.activationPending_ = false;
-        if (o.activeInHierarchy_ && !o.destroyRequested_) o.runEnableHooks();
-        else if (!o.activeInHierarchy_) o.runDisableHooks();
+        if (o.activeInHierarchy_ && !o.destroyRequested_)
+            o.runEnableHooks();
+        else if (!o.activeInHierarchy_)
+            o.runDisableHooks();
     }
 }
 
@@ -142,7 +174,8 @@ void Runtime::destroy(GameObject* object, float delay) {
 void Runtime::destroy(Component* component, float delay) {
     if (!component) return;
     if (dynamic_cast<Transform*>(component)) {
-        Log::error("CORE: " + component->gameObject().path() + ": a transform cannot be destroyed; destroy the object");
+        Log::error("CORE: " + component->gameObject().path() +
+                   ": a transform cannot be destroyed; destroy the object");
         return;
     }
     s().destroys.push_back({component->objectId(), Time::time() + std::max(0.0f, delay)});
@@ -223,9 +256,9 @@ void Runtime::frame(float unscaledDt) {
     // Start: behaviours made since the last start join the ordered list first.
     st.phase = FramePhase::Start;
     for (Behaviour* b : st.newBehaviours) {
-        auto at = std::upper_bound(st.behaviours.begin(), st.behaviours.end(), b, [](Behaviour* x, Behaviour* y) {
-            return runsBefore(x, y, x->creationSeq_, y->creationSeq_);
-        });
+        auto at = std::upper_bound(
+            st.behaviours.begin(), st.behaviours.end(), b,
+            [](Behaviour* x, Behaviour* y) { return runsBefore(x, y, x->creationSeq_, y->creationSeq_); });
         st.behaviours.insert(at, b);
     }
     st.newBehaviours.clear();
@@ -276,8 +309,10 @@ void Runtime::frame(float unscaledDt) {
         Object* target = Object::find(st.destroys[i].id);
         st.destroys[i].due = -1;  // handled
         if (!target) continue;
-        if (auto* go = dynamic_cast<GameObject*>(target)) destroyNow(*go);
-        else if (auto* c = dynamic_cast<Component*>(target)) destroyComponentNow(*c);
+        if (auto* go = dynamic_cast<GameObject*>(target))
+            destroyNow(*go);
+        else if (auto* c = dynamic_cast<Component*>(target))
+            destroyComponentNow(*c);
     }
     std::erase_if(st.destroys, [](const PendingDestroy& d) { return d.due < 0; });
     forEachService(st, [&](FrameService& svc) { svc.endFrame(); });

@@ -26,11 +26,22 @@ class GameObject;
 class Gui;
 class Object;
 
-enum class FramePhase { Idle, SceneChange, Input, Start, Physics, Update, Calls, LateUpdate, Render, Destroy };
+enum class FramePhase {
+    Idle,
+    SceneChange,
+    Input,
+    Start,
+    Physics,
+    Update,
+    Calls,
+    LateUpdate,
+    Render,
+    Destroy
+};
 
 /// A service of the engine that takes part in the frame (scene manager, input, physics, UI, audio…).
 class FrameService {
-public:
+  public:
     virtual ~FrameService() = default;
     virtual void sceneChange() {}
     virtual void sampleInput(float /*unscaledDt*/) {}
@@ -42,7 +53,7 @@ public:
 };
 
 class Runtime {
-public:
+  public:
     /// A fresh run: every object destroyed, time and calls cleared, class-wide fields reset.
     static void startApplication();
     /// Destroys every object at once (no hooks for objects never awoken).
@@ -77,7 +88,7 @@ public:
     static const std::vector<std::unique_ptr<GameObject>>& objects();
     static std::size_t behaviourCount();
 
-private:
+  private:
     friend class GameObject;
     friend class Behaviour;
     static void adopt(std::unique_ptr<GameObject> object);

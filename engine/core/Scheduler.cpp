@@ -43,14 +43,20 @@ Queues& q() {
     return queues;
 }
 
-bool sameName(const MethodInfo* m, std::string_view name) { return name.empty() || m->name == name; }
+bool sameName(const MethodInfo* m, std::string_view name) {
+    return name.empty() || m->name == name;
+}
 
 bool due(const Routine::promise_type& p) {
     switch (p.wait) {
-        case RoutineWait::None: return true;
-        case RoutineWait::NextFrame: return Time::frameCount() > p.fromFrame;
-        case RoutineWait::GameSeconds: return Time::frameCount() > p.fromFrame && Time::time() >= p.until;
-        case RoutineWait::RealSeconds: return Time::frameCount() > p.fromFrame && Time::unscaledTime() >= p.until;
+        case RoutineWait::None:
+            return true;
+        case RoutineWait::NextFrame:
+            return Time::frameCount() > p.fromFrame;
+        case RoutineWait::GameSeconds:
+            return Time::frameCount() > p.fromFrame && Time::time() >= p.until;
+        case RoutineWait::RealSeconds:
+            return Time::frameCount() > p.fromFrame && Time::unscaledTime() >= p.until;
     }
     return true;
 }
@@ -85,7 +91,8 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
 }
 
 void Scheduler::addCall(Behaviour& target, const MethodInfo& method, double delay, double period) {
-    q().calls.push_back({Ref<Behaviour>(&target), &method, Time::time() + std::max(0.0, delay), period, false});
+    q().calls.push_back(
+        {Ref<Behaviour>(&target), &method, Time::time() + std::max(0.0, delay), period, false});
 }
 
 void Scheduler::cancelCalls(const Behaviour& target, std::string_view method) {
@@ -100,7 +107,8 @@ bool Scheduler::hasCall(const Behaviour& target, std::string_view method) {
 }
 
 std::size_t Scheduler::pendingCalls() {
-    return std::size_t(std::count_if(q().calls.begin(), q().calls.end(), [](const Call& c) { return !c.cancelled; }));
+    return std::size_t(
+        std::count_if(q().calls.begin(), q().calls.end(), [](const Call& c) { return !c.cancelled; }));
 }
 
 void Scheduler::startRoutine(Behaviour& owner, Routine routine, std::string_view name) {
@@ -156,7 +164,8 @@ void Scheduler::runDue() {
             Log::error("CORE: scheduled call " + method->name + " on " + target->gameObject().path() +
                        " threw: " + e.what());
         } catch (...) {
-            Log::error("CORE: scheduled call " + method->name + " on " + target->gameObject().path() + " threw");
+            Log::error("CORE: scheduled call " + method->name + " on " + target->gameObject().path() +
+                       " threw");
         }
         if (repeating && !calls[i].cancelled) {
             calls[i].due += calls[i].period;

@@ -15,7 +15,7 @@ class Behaviour;
 struct MethodInfo;
 
 class Scheduler {
-public:
+  public:
     static void addCall(Behaviour& target, const MethodInfo& method, double delay, double period);
     static void cancelCalls(const Behaviour& target, std::string_view method);  // empty: all of them
     static bool hasCall(const Behaviour& target, std::string_view method);

@@ -23,15 +23,33 @@ Clock clock_;
 
 }  // namespace
 
-float Time::deltaTime() { return clock_.delta; }
-float Time::unscaledDeltaTime() { return clock_.unscaledDelta; }
-float Time::smoothDeltaTime() { return clock_.smoothDelta; }
-double Time::time() { return clock_.time; }
-double Time::unscaledTime() { return clock_.unscaledTime; }
-std::int64_t Time::frameCount() { return clock_.frames; }
-float Time::timeScale() { return clock_.scale; }
-int Time::targetFrameRate() { return clock_.targetFps; }
-void Time::setTargetFrameRate(int fps) { clock_.targetFps = fps; }
+float Time::deltaTime() {
+    return clock_.delta;
+}
+float Time::unscaledDeltaTime() {
+    return clock_.unscaledDelta;
+}
+float Time::smoothDeltaTime() {
+    return clock_.smoothDelta;
+}
+double Time::time() {
+    return clock_.time;
+}
+double Time::unscaledTime() {
+    return clock_.unscaledTime;
+}
+std::int64_t Time::frameCount() {
+    return clock_.frames;
+}
+float Time::timeScale() {
+    return clock_.scale;
+}
+int Time::targetFrameRate() {
+    return clock_.targetFps;
+}
+void Time::setTargetFrameRate(int fps) {
+    clock_.targetFps = fps;
+}
 
 void Time::setTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) {
@@ -47,12 +65,15 @@ void Time::beginFrame(float unscaledDt) {
     if (unscaledDt > 0.333f) unscaledDt = 0.333f;
     clock_.unscaledDelta = unscaledDt;
     clock_.delta = unscaledDt * clock_.scale;
-    clock_.smoothDelta = clock_.frames == 0 ? clock_.delta : clock_.smoothDelta + (clock_.delta - clock_.smoothDelta) * 0.2f;
+    clock_.smoothDelta =
+        clock_.frames == 0 ? clock_.delta : clock_.smoothDelta + (clock_.delta - clock_.smoothDelta) * 0.2f;
     clock_.time += clock_.delta;
     clock_.unscaledTime += unscaledDt;
     ++clock_.frames;
 }
 
-void Time::reset() { clock_ = Clock{}; }
+void Time::reset() {
+    clock_ = Clock{};
+}
 
 }  // namespace sky

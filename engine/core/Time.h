@@ -5,7 +5,7 @@
 namespace sky {
 
 class Time {
-public:
+  public:
     /// The frame's game time in seconds: unscaled frame time × time scale (0 while the scale is 0).
     static float deltaTime();
     /// The frame's real duration in seconds, clamped to [0, 0.333].

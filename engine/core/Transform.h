@@ -12,7 +12,7 @@ namespace sky {
 enum class Space { Self, World };
 
 class Transform final : public Component {
-public:
+  public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
@@ -61,7 +61,7 @@ public:
     Transform* root();
     bool isChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     Transform() = default;

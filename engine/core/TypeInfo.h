@@ -50,24 +50,34 @@ struct StaticFieldInfo {
 template <class T>
 constexpr ArgKind argKindOf() {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<U, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<U, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<U, std::string>) return ArgKind::Text;
-    else static_assert(sizeof(T) == 0, "a method called by name takes no argument or an int, float, bool or text");
+    if constexpr (std::is_same_v<U, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<U, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<U, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<U, std::string>)
+        return ArgKind::Text;
+    else
+        static_assert(sizeof(T) == 0,
+                      "a method called by name takes no argument or an int, float, bool or text");
 }
 
 template <class T>
 decltype(auto) argValue(const Arg& a) {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, int>) return a.i;
-    else if constexpr (std::is_same_v<U, float>) return a.f;
-    else if constexpr (std::is_same_v<U, bool>) return a.b;
-    else return (a.s);
+    if constexpr (std::is_same_v<U, int>)
+        return a.i;
+    else if constexpr (std::is_same_v<U, float>)
+        return a.f;
+    else if constexpr (std::is_same_v<U, bool>)
+        return a.b;
+    else
+        return (a.s);
 }
 
 class TypeInfo {
-public:
+  public:
     const std::string& name() const { return name_; }
     /// Behaviours of lower order run earlier within each phase.
     int executionOrder() const { return order_; }
@@ -183,7 +193,7 @@ public:
 
     void runResets() const;
 
-private:
+  private:
     friend class TypeRegistry;
     std::string name_;
     int order_ = 0;

@@ -57,7 +57,9 @@ const TypeInfo* TypeRegistry::find(std::string_view name) {
     return nullptr;
 }
 
-const std::vector<std::unique_ptr<TypeInfo>>& TypeRegistry::all() { return types(); }
+const std::vector<std::unique_ptr<TypeInfo>>& TypeRegistry::all() {
+    return types();
+}
 
 void TypeRegistry::resetStatics() {
     for (const auto& t : types()) t->runResets();

@@ -13,7 +13,7 @@ namespace sky {
 class Behaviour;
 
 class TypeRegistry {
-public:
+  public:
     /// Registers class C under `name`. Registering the same class again returns the existing entry
     /// unchanged, so registration functions may be called more than once.
     template <class C>
@@ -45,7 +45,7 @@ public:
     /// "Class.field" → the static field, or nullptr.
     static const StaticFieldInfo* findStatic(std::string_view qualifiedName);
 
-private:
+  private:
     template <class C>
     struct Slot {
         static inline TypeInfo* info = nullptr;

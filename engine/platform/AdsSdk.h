@@ -38,7 +38,7 @@ struct AdEvents {
 };
 
 class InterstitialAd {
-public:
+  public:
     virtual ~InterstitialAd() = default;
     virtual bool canShowAd() const = 0;
     virtual void show() = 0;
@@ -48,7 +48,7 @@ public:
 };
 
 class RewardedAd {
-public:
+  public:
     virtual ~RewardedAd() = default;
     virtual bool canShowAd() const = 0;
     virtual void show(std::function<void(const Reward&)> onEarned) = 0;
@@ -60,7 +60,7 @@ public:
 enum class BannerPosition { Top, Bottom };
 
 class BannerView {
-public:
+  public:
     virtual ~BannerView() = default;
     virtual void load() = 0;
     virtual void destroy() = 0;
@@ -70,7 +70,7 @@ public:
 };
 
 class AdsSdk {
-public:
+  public:
     using InterstitialLoaded = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
     using RewardedLoaded = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
     using ConsentDone = std::function<void(std::optional<AdError>)>;

@@ -13,7 +13,8 @@ namespace {
 AndroidBridge* override_ = nullptr;
 
 std::filesystem::path defaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "skyroute";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "skyroute";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local/share/skyroute";
     return std::filesystem::temp_directory_path() / "skyroute";
@@ -33,9 +34,12 @@ AndroidBridge& AndroidBridge::current() {
     return override_ ? *override_ : desktop;
 }
 
-void AndroidBridge::set(AndroidBridge* bridge) { override_ = bridge; }
+void AndroidBridge::set(AndroidBridge* bridge) {
+    override_ = bridge;
+}
 
-DesktopAndroidBridge::DesktopAndroidBridge(std::filesystem::path dataFolder) : folder_(std::move(dataFolder)) {}
+DesktopAndroidBridge::DesktopAndroidBridge(std::filesystem::path dataFolder)
+    : folder_(std::move(dataFolder)) {}
 
 std::optional<std::string> DesktopAndroidBridge::secureAndroidId() {
     if (id_) return id_;

@@ -18,7 +18,7 @@ struct DisplayMetrics {
 };
 
 class AndroidBridge {
-public:
+  public:
     virtual ~AndroidBridge() = default;
     /// The device's secure id setting ("android_id"); nullopt when the device has none.
     virtual std::optional<std::string> secureAndroidId() = 0;
@@ -32,13 +32,13 @@ public:
 };
 
 class DesktopAndroidBridge final : public AndroidBridge {
-public:
+  public:
     /// `dataFolder` keeps the id file "device_id" across runs.
     explicit DesktopAndroidBridge(std::filesystem::path dataFolder);
     std::optional<std::string> secureAndroidId() override;
     std::optional<DisplayMetrics> displayMetrics() override;
 
-private:
+  private:
     std::filesystem::path folder_;
     std::optional<std::string> id_;
 };

@@ -17,7 +17,7 @@ namespace {
 
 // Runs xdg-open with the address as its one argument; no shell ever sees the text.
 class DesktopUrlOpener final : public UrlOpener {
-public:
+  public:
     bool open(const std::string& url) override {
         pid_t pid = 0;
         std::string program = "xdg-open";
@@ -33,7 +33,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<pid_t> started_;
 };
 
@@ -61,7 +61,8 @@ bool anyNetworkInterfaceUp() {
     if (getifaddrs(&list) != 0) return false;
     bool up = false;
     for (ifaddrs* i = list; i; i = i->ifa_next)
-        if (i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK))
+        if (i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) &&
+            !(i->ifa_flags & IFF_LOOPBACK))
             up = true;
     freeifaddrs(list);
     return up;
@@ -69,10 +70,16 @@ bool anyNetworkInterfaceUp() {
 
 }  // namespace
 
-void Application::quit() { app.quit = true; }
-bool Application::quitRequested() { return app.quit; }
+void Application::quit() {
+    app.quit = true;
+}
+bool Application::quitRequested() {
+    return app.quit;
+}
 
-void Application::setLinks(std::map<std::string, std::string> links) { app.links = std::move(links); }
+void Application::setLinks(std::map<std::string, std::string> links) {
+    app.links = std::move(links);
+}
 
 std::string Application::link(std::string_view key) {
     auto it = app.links.find(std::string(key));
@@ -101,7 +108,9 @@ bool Application::openUrl(std::string_view url) {
     return opener->open(text);
 }
 
-void Application::setUrlOpener(UrlOpener* opener) { app.opener = opener; }
+void Application::setUrlOpener(UrlOpener* opener) {
+    app.opener = opener;
+}
 
 NetworkReachability Application::internetReachability() {
     if (app.reachability) return *app.reachability;
@@ -109,11 +118,21 @@ NetworkReachability Application::internetReachability() {
                                    : NetworkReachability::NotReachable;
 }
 
-void Application::setReachabilityOverride(std::optional<NetworkReachability> value) { app.reachability = value; }
-bool Application::isMobilePlatform() { return app.mobile; }
-void Application::setMobilePlatform(bool mobile) { app.mobile = mobile; }
-int Application::targetFrameRate() { return Time::targetFrameRate(); }
-void Application::setTargetFrameRate(int fps) { Time::setTargetFrameRate(fps); }
+void Application::setReachabilityOverride(std::optional<NetworkReachability> value) {
+    app.reachability = value;
+}
+bool Application::isMobilePlatform() {
+    return app.mobile;
+}
+void Application::setMobilePlatform(bool mobile) {
+    app.mobile = mobile;
+}
+int Application::targetFrameRate() {
+    return Time::targetFrameRate();
+}
+void Application::setTargetFrameRate(int fps) {
+    Time::setTargetFrameRate(fps);
+}
 
 void Application::reset() {
     UrlOpener* opener = app.opener;
@@ -121,9 +140,15 @@ void Application::reset() {
     app.opener = opener;
 }
 
-int Screen::width() { return screen.width; }
-int Screen::height() { return screen.height; }
-float Screen::dpi() { return screen.dpi; }
+int Screen::width() {
+    return screen.width;
+}
+int Screen::height() {
+    return screen.height;
+}
+float Screen::dpi() {
+    return screen.dpi;
+}
 
 void Screen::setSize(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -143,8 +168,14 @@ void Screen::setDpi(float dpi) {
     screen.dpi = dpi;
 }
 
-int Screen::sleepTimeout() { return screen.sleepTimeout; }
-void Screen::setSleepTimeout(int value) { screen.sleepTimeout = value; }
-void Screen::reset() { screen = ScreenState{}; }
+int Screen::sleepTimeout() {
+    return screen.sleepTimeout;
+}
+void Screen::setSleepTimeout(int value) {
+    screen.sleepTimeout = value;
+}
+void Screen::reset() {
+    screen = ScreenState{};
+}
 
 }  // namespace sky

@@ -12,13 +12,13 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 /// Hands an address to the system (browser or app store). The desktop one runs the desktop's
 /// opener directly, never through a shell.
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     virtual bool open(const std::string& url) = 0;
 };
 
 class Application {
-public:
+  public:
     static void quit();
     static bool quitRequested();
 
@@ -48,7 +48,7 @@ public:
 
 /// The screen (or window) in pixels, and what the device does when left alone.
 class Screen {
-public:
+  public:
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;
 

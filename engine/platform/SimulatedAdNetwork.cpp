@@ -16,8 +16,8 @@ void fire(const F& handler, A&&... args) {
 }  // namespace
 
 class SimulatedAdNetwork::Interstitial final : public InterstitialAd,
-                                                public std::enable_shared_from_this<Interstitial> {
-public:
+                                               public std::enable_shared_from_this<Interstitial> {
+  public:
     Interstitial(SimulatedAdNetwork& net, std::string unit, int serial)
         : net_(net), unit_(std::move(unit)), serial_(serial) {}
     bool canShowAd() const override { return !spent_ && !destroyed_ && net_.settings_.showable; }
@@ -33,11 +33,11 @@ public:
     }
     void destroy() override { destroyed_ = true; }
     std::string responseInfo() const override {
-        return "{ \"network\": \"simulated\", \"adUnit\": \"" + unit_ + "\", \"serial\": " + std::to_string(serial_) +
-               " }";
+        return "{ \"network\": \"simulated\", \"adUnit\": \"" + unit_ +
+               "\", \"serial\": " + std::to_string(serial_) + " }";
     }
 
-private:
+  private:
     SimulatedAdNetwork& net_;
     std::string unit_;
     int serial_;
@@ -46,7 +46,7 @@ private:
 };
 
 class SimulatedAdNetwork::Rewarded final : public RewardedAd, public std::enable_shared_from_this<Rewarded> {
-public:
+  public:
     Rewarded(SimulatedAdNetwork& net, std::string unit, int serial)
         : net_(net), unit_(std::move(unit)), serial_(serial) {}
     bool canShowAd() const override { return !spent_ && !destroyed_ && net_.settings_.showable; }
@@ -62,11 +62,11 @@ public:
     }
     void destroy() override { destroyed_ = true; }
     std::string responseInfo() const override {
-        return "{ \"network\": \"simulated\", \"adUnit\": \"" + unit_ + "\", \"serial\": " + std::to_string(serial_) +
-               " }";
+        return "{ \"network\": \"simulated\", \"adUnit\": \"" + unit_ +
+               "\", \"serial\": " + std::to_string(serial_) + " }";
     }
 
-private:
+  private:
     SimulatedAdNetwork& net_;
     std::string unit_;
     int serial_;
@@ -75,38 +75,47 @@ private:
 };
 
 class SimulatedAdNetwork::Banner final : public BannerView, public std::enable_shared_from_this<Banner> {
-public:
+  public:
     Banner(SimulatedAdNetwork& net, std::string unit) : net_(net), unit_(std::move(unit)) {}
     void load() override {
         if (destroyed_) return;
         std::weak_ptr<Banner> self = shared_from_this();
-        net_.schedule(net_.settings_.loadDelay, [self, fill = net_.settings_.fill, err = net_.settings_.loadError] {
-            auto b = self.lock();
-            if (!b || b->destroyed_) return;
-            if (fill) {
-                b->loaded = true;
-                fire(b->onLoaded, "{ \"network\": \"simulated\", \"adUnit\": \"" + b->unit_ + "\" }");
-                fire(b->events.onImpression);
-            } else {
-                fire(b->onLoadFailed, AdError{err});
-            }
-        });
+        net_.schedule(
+            net_.settings_.loadDelay, [self, fill = net_.settings_.fill, err = net_.settings_.loadError] {
+                auto b = self.lock();
+                if (!b || b->destroyed_) return;
+                if (fill) {
+                    b->loaded = true;
+                    fire(b->onLoaded, "{ \"network\": \"simulated\", \"adUnit\": \"" + b->unit_ + "\" }");
+                    fire(b->events.onImpression);
+                } else {
+                    fire(b->onLoadFailed, AdError{err});
+                }
+            });
     }
     void destroy() override { destroyed_ = true; }
     bool live() const { return !destroyed_; }
     bool loaded = false;
 
-private:
+  private:
     SimulatedAdNetwork& net_;
     std::string unit_;
     bool destroyed_ = false;
 };
 
-AdsSdk& AdsSdk::current() { return sdkOverride ? *sdkOverride : SimulatedAdNetwork::shared(); }
-void AdsSdk::set(AdsSdk* sdk) { sdkOverride = sdk; }
+AdsSdk& AdsSdk::current() {
+    return sdkOverride ? *sdkOverride : SimulatedAdNetwork::shared();
+}
+void AdsSdk::set(AdsSdk* sdk) {
+    sdkOverride = sdk;
+}
 
-SimulatedAdNetwork::SimulatedAdNetwork() { pending_.reserve(16); }
-SimulatedAdNetwork::~SimulatedAdNetwork() { Runtime::removeService(this); }
+SimulatedAdNetwork::SimulatedAdNetwork() {
+    pending_.reserve(16);
+}
+SimulatedAdNetwork::~SimulatedAdNetwork() {
+    Runtime::removeService(this);
+}
 
 SimulatedAdNetwork& SimulatedAdNetwork::shared() {
     static SimulatedAdNetwork network;
@@ -140,8 +149,10 @@ void SimulatedAdNetwork::loadInterstitial(const std::string& adUnit, Interstitia
     const int serial = ++serial_;
     schedule(settings_.loadDelay, [this, adUnit, serial, done = std::move(done), fill = settings_.fill,
                                    err = settings_.loadError] {
-        if (fill) fire(done, std::make_shared<Interstitial>(*this, adUnit, serial), std::nullopt);
-        else fire(done, nullptr, AdError{err});
+        if (fill)
+            fire(done, std::make_shared<Interstitial>(*this, adUnit, serial), std::nullopt);
+        else
+            fire(done, nullptr, AdError{err});
     });
 }
 
@@ -149,8 +160,10 @@ void SimulatedAdNetwork::loadRewarded(const std::string& adUnit, RewardedLoaded 
     const int serial = ++serial_;
     schedule(settings_.loadDelay, [this, adUnit, serial, done = std::move(done), fill = settings_.fill,
                                    err = settings_.loadError] {
-        if (fill) fire(done, std::make_shared<Rewarded>(*this, adUnit, serial), std::nullopt);
-        else fire(done, nullptr, AdError{err});
+        if (fill)
+            fire(done, std::make_shared<Rewarded>(*this, adUnit, serial), std::nullopt);
+        else
+            fire(done, nullptr, AdError{err});
     });
 }
 

@@ -19,24 +19,24 @@ enum class AdOverlayKind { None, Interstitial, Rewarded };
 struct AdOverlay {
     AdOverlayKind kind = AdOverlayKind::None;
     std::string adUnit;
-    double shownAt = 0;         // real seconds
-    bool closable = false;      // the close button is shown
+    double shownAt = 0;     // real seconds
+    bool closable = false;  // the close button is shown
 };
 
 class SimulatedAdNetwork final : public AdsSdk, public FrameService {
-public:
+  public:
     struct Settings {
-        bool fill = true;                 // loads succeed
+        bool fill = true;  // loads succeed
         std::string loadError = "No fill.";
-        bool showable = true;             // loaded ads report canShowAd
-        double initDelay = 0;             // real seconds until initialisation completes
-        double loadDelay = 0;             // real seconds until a load completes
-        double closableAfter = 3;         // real seconds before the close button shows
-        double rewardAfter = 3;           // real seconds of a rewarded ad that earn the reward
+        bool showable = true;      // loaded ads report canShowAd
+        double initDelay = 0;      // real seconds until initialisation completes
+        double loadDelay = 0;      // real seconds until a load completes
+        double closableAfter = 3;  // real seconds before the close button shows
+        double rewardAfter = 3;    // real seconds of a rewarded ad that earn the reward
         std::string rewardType = "coins";
         double rewardAmount = 1;
         bool consentRequired = false;
-        std::string consentError;         // non-empty: the consent update fails with it
+        std::string consentError;  // non-empty: the consent update fails with it
     };
 
     SimulatedAdNetwork();
@@ -73,7 +73,7 @@ public:
 
     void sampleInput(float unscaledDt) override;
 
-private:
+  private:
     struct Pending {
         double due;
         std::function<void()> complete;

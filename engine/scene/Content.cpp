@@ -28,9 +28,13 @@ std::string sceneNameProblem(const std::string& name) {
 
 }  // namespace
 
-const std::filesystem::path& Content::root() { return state().root; }
+const std::filesystem::path& Content::root() {
+    return state().root;
+}
 
-void Content::setRoot(const std::filesystem::path& folder) { state().root = folder; }
+void Content::setRoot(const std::filesystem::path& folder) {
+    state().root = folder;
+}
 
 std::filesystem::path Content::resolve(std::string_view relative) {
     if (relative.empty() || relative.find('\0') != std::string_view::npos) return {};
@@ -96,12 +100,16 @@ const std::string* Content::sceneNameAt(int buildIndex) {
     return &scenes[std::size_t(buildIndex)];
 }
 
-int Content::sceneCount() { return int(state().scenes.size()); }
+int Content::sceneCount() {
+    return int(state().scenes.size());
+}
 
 std::filesystem::path Content::scenePath(std::string_view sceneName) {
     return state().root / "scenes" / (std::string(sceneName) + ".json");
 }
 
-void Content::setBuildList(std::vector<std::string> names) { state().scenes = std::move(names); }
+void Content::setBuildList(std::vector<std::string> names) {
+    state().scenes = std::move(names);
+}
 
 }  // namespace sky

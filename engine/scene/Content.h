@@ -8,7 +8,7 @@
 namespace sky {
 
 class Content {
-public:
+  public:
     /// The content folder; defaults to the source tree's content/.
     static const std::filesystem::path& root();
     static void setRoot(const std::filesystem::path& folder);
@@ -17,7 +17,7 @@ public:
 
     /// Reads content/build.json: {"scenes": ["Splash", "MainMenu", ...]} with files scenes/NAME.json.
     static bool loadBuildList(std::string& error);
-    static int buildIndexOf(std::string_view sceneName);  // -1 when absent
+    static int buildIndexOf(std::string_view sceneName);    // -1 when absent
     static const std::string* sceneNameAt(int buildIndex);  // nullptr when out of range
     static int sceneCount();
     static std::filesystem::path scenePath(std::string_view sceneName);

@@ -13,14 +13,16 @@ constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 // and the location in the document ("objects[0].transform.position[1]"). A number too large for
 // a double (1e999) is such a failure too.
 class LocatingParser final : public nlohmann::json_sax<Json> {
-public:
+  public:
     explicit LocatingParser(Json& out) : dom_(out, false) {}
 
     bool null() override { return value() && dom_.null(); }
     bool boolean(bool v) override { return value() && dom_.boolean(v); }
     bool number_integer(number_integer_t v) override { return value() && dom_.number_integer(v); }
     bool number_unsigned(number_unsigned_t v) override { return value() && dom_.number_unsigned(v); }
-    bool number_float(number_float_t v, const string_t& s) override { return value() && dom_.number_float(v, s); }
+    bool number_float(number_float_t v, const string_t& s) override {
+        return value() && dom_.number_float(v, s);
+    }
     bool string(string_t& v) override { return value() && dom_.string(v); }
     bool binary(binary_t& v) override { return value() && dom_.binary(v); }
     bool start_object(std::size_t n) override {
@@ -45,10 +47,12 @@ public:
         levels_.pop_back();
         return dom_.end_array();
     }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
         byte = position;
         reason = ex.what();
-        if (const auto close = reason.find("] "); reason.starts_with("[json.exception") && close != std::string::npos)
+        if (const auto close = reason.find("] ");
+            reason.starts_with("[json.exception") && close != std::string::npos)
             reason.erase(0, close + 2);
         location = where();
         return false;
@@ -58,7 +62,7 @@ public:
     std::string reason;
     std::string location;
 
-private:
+  private:
     struct Level {
         bool array;
         std::size_t started;  // elements begun so far
@@ -76,8 +80,10 @@ private:
         for (std::size_t i = 0; i < levels_.size(); ++i) {
             const Level& l = levels_[i];
             const bool innermost = i + 1 == levels_.size();
-            if (l.array) out += "[" + std::to_string(innermost ? l.started : l.started - 1) + "]";
-            else if (!l.key.empty()) out += (out.empty() ? "" : ".") + l.key;
+            if (l.array)
+                out += "[" + std::to_string(innermost ? l.started : l.started - 1) + "]";
+            else if (!l.key.empty())
+                out += (out.empty() ? "" : ".") + l.key;
         }
         return out;
     }
@@ -88,7 +94,8 @@ private:
 
 }  // namespace
 
-bool readJsonFile(const std::filesystem::path& file, const std::string& label, Json& out, std::string& error) {
+bool readJsonFile(const std::filesystem::path& file, const std::string& label, Json& out,
+                  std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = label + ": no such file";

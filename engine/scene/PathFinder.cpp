@@ -11,7 +11,9 @@ std::string_view firstPart(std::string_view path, std::string_view& rest) {
     return path.substr(0, slash);
 }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace sky {
 class GameObject;
 
 class PathFinder {
-public:
+  public:
     explicit PathFinder(const std::vector<GameObject*>& roots);
 
     /// "Root/Child/Leaf" from the roots; nullptr with `why` when nothing or several match.
@@ -19,7 +19,7 @@ public:
     /// "Child/Leaf" below `from`.
     static GameObject* findBelow(GameObject& from, std::string_view path, std::string& why);
 
-private:
+  private:
     struct Entry {
         GameObject* first = nullptr;
         int count = 0;

@@ -21,7 +21,9 @@ std::string join(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
 }
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 std::string keyList(std::initializer_list<const char*> keys) {
     std::string out;
@@ -56,8 +58,8 @@ bool SceneBuilder::checkKeys(const Json& j, std::initializer_list<const char*> a
                              const Scope& scope, const std::string& path) {
     for (auto it = j.begin(); it != j.end(); ++it)
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; }))
-            return fail(scope.label + ": " + path + ": unknown key " + inQuotes(it.key()) + " (" + what + " takes " +
-                        keyList(allowed) + ")");
+            return fail(scope.label + ": " + path + ": unknown key " + inQuotes(it.key()) + " (" + what +
+                        " takes " + keyList(allowed) + ")");
     return true;
 }
 
@@ -119,15 +121,17 @@ bool SceneBuilder::readName(const Json& j, const Scope& scope, const std::string
     if (!n->is_string()) return fail(scope.label + ": " + shown + ": \"name\" must be a text");
     name = n->get<std::string>();
     if (name.empty() || name.find('/') != std::string::npos)
-        return fail(scope.label + ": " + shown + ": name " + inQuotes(name) + " must be non-empty and hold no '/'");
+        return fail(scope.label + ": " + shown + ": name " + inQuotes(name) +
+                    " must be non-empty and hold no '/'");
     return true;
 }
 
-GameObject* SceneBuilder::buildObject(const Json& j, Transform* parent, Scope& scope, const std::string& parentPath,
-                                      const std::string& slot, int depth) {
+GameObject* SceneBuilder::buildObject(const Json& j, Transform* parent, Scope& scope,
+                                      const std::string& parentPath, const std::string& slot, int depth) {
     const std::string shown = join(parentPath, slot);
     if (depth > kMaxDepth) {
-        fail(scope.label + ": " + shown + ": objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        fail(scope.label + ": " + shown + ": objects nested deeper than " + std::to_string(kMaxDepth) +
+             " levels");
         return nullptr;
     }
     if (!j.is_object()) {
@@ -146,15 +150,16 @@ GameObject* SceneBuilder::buildObject(const Json& j, Transform* parent, Scope& s
     if (!readFlags(j, *go, scope, path)) return nullptr;
     if (const auto t = j.find("transform"); t != j.end() && !readTransform(*t, go->transform(), scope, path))
         return nullptr;
-    if (const auto c = j.find("components"); c != j.end() && !addComponents(*c, *go, scope, path)) return nullptr;
+    if (const auto c = j.find("components"); c != j.end() && !addComponents(*c, *go, scope, path))
+        return nullptr;
     if (const auto children = j.find("children"); children != j.end()) {
         if (!children->is_array()) {
             fail(scope.label + ": " + path + ": \"children\" must be a list");
             return nullptr;
         }
         for (std::size_t i = 0; i < children->size(); ++i)
-            if (!buildObject((*children)[i], &go->transform(), scope, path, "children[" + std::to_string(i) + "]",
-                             depth + 1))
+            if (!buildObject((*children)[i], &go->transform(), scope, path,
+                             "children[" + std::to_string(i) + "]", depth + 1))
                 return nullptr;
     }
     return go;
@@ -186,7 +191,8 @@ bool SceneBuilder::readActive(const Json& j, GameObject& go, Scope& scope, const
 
 bool SceneBuilder::readTransform(const Json& j, Transform& t, Scope& scope, const std::string& path) {
     if (!j.is_object())
-        return fail(scope.label + ": " + path + ": transform: expected an object {\"position\", \"euler\", \"scale\"}");
+        return fail(scope.label + ": " + path +
+                    ": transform: expected an object {\"position\", \"euler\", \"scale\"}");
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (key != "position" && key != "euler" && key != "scale")
@@ -197,9 +203,12 @@ bool SceneBuilder::readTransform(const Json& j, Transform& t, Scope& scope, cons
         // A double that is finite can still overflow a float.
         if (err.empty() && !isFinite(v)) err = "not a finite number";
         if (!err.empty()) return fail(scope.label + ": " + path + ": transform." + key + ": " + err);
-        if (key == "position") t.setLocalPosition(v);
-        else if (key == "euler") t.setLocalEulerAngles(v);
-        else t.setLocalScale(v);
+        if (key == "position")
+            t.setLocalPosition(v);
+        else if (key == "euler")
+            t.setLocalEulerAngles(v);
+        else
+            t.setLocalScale(v);
     }
     return true;
 }
@@ -217,7 +226,8 @@ bool SceneBuilder::addComponents(const Json& list, GameObject& go, Scope& scope,
         const std::string typeName = type->get<std::string>();
         const TypeInfo* info = TypeRegistry::find(typeName);
         if (!info) return fail(slot + ": unknown component type " + inQuotes(typeName));
-        if (!info->canCreate()) return fail(slot + ": component type " + inQuotes(typeName) + " cannot be created");
+        if (!info->canCreate())
+            return fail(slot + ": component type " + inQuotes(typeName) + " cannot be created");
         Component* c = go.addComponent(*info);
         if (!c) return fail(slot + ": component type " + inQuotes(typeName) + " cannot be added");
         if (!setFields(cj, *c, scope, path, true)) return false;
@@ -275,7 +285,8 @@ GameObject* SceneBuilder::buildInstance(const Json& j, Transform* parent, Scope&
     if (j.contains("name") && !readName(j, scope, join(parentPath, slot), rename)) return nullptr;
     const std::string shown = join(parentPath, rename.empty() ? slot : rename);
     if (!checkKeys(j, {"prefab", "name", "overrides", "transform", "active"}, "a prefab instance", scope,
-                   shown)) return nullptr;
+                   shown))
+        return nullptr;
     const Json& prefab = j["prefab"];
     if (!prefab.is_string()) {
         fail(scope.label + ": " + shown + ": prefab: expected a path under the content folder");
@@ -285,10 +296,12 @@ GameObject* SceneBuilder::buildInstance(const Json& j, Transform* parent, Scope&
     if (!root) return nullptr;
     if (!rename.empty()) root->setName(rename);
     const std::string path = join(parentPath, root->name());
-    if (const auto t = j.find("transform"); t != j.end() && !readTransform(*t, root->transform(), scope, path))
+    if (const auto t = j.find("transform");
+        t != j.end() && !readTransform(*t, root->transform(), scope, path))
         return nullptr;
     if (!readActive(j, *root, scope, path)) return nullptr;
-    if (const auto o = j.find("overrides"); o != j.end() && !applyOverrides(*o, *root, scope, path)) return nullptr;
+    if (const auto o = j.find("overrides"); o != j.end() && !applyOverrides(*o, *root, scope, path))
+        return nullptr;
     return root;
 }
 
@@ -357,7 +370,8 @@ const Json* SceneBuilder::prefabDocument(const std::filesystem::path& file, cons
     return &prefabCache_.emplace(key, std::move(doc)).first->second;
 }
 
-bool SceneBuilder::applyOverrides(const Json& overrides, GameObject& root, Scope& scope, const std::string& path) {
+bool SceneBuilder::applyOverrides(const Json& overrides, GameObject& root, Scope& scope,
+                                  const std::string& path) {
     if (!overrides.is_object())
         return fail(scope.label + ": " + path +
                     ": overrides: expected an object {\"Child/Path\": {\"Type\": {\"field\": value}}}");
@@ -367,11 +381,13 @@ bool SceneBuilder::applyOverrides(const Json& overrides, GameObject& root, Scope
         if (!relative.empty()) {
             std::string why;
             target = PathFinder::findBelow(root, relative, why);
-            if (!target) return fail(scope.label + ": " + path + ": overrides " + inQuotes(relative) + ": " + why);
+            if (!target)
+                return fail(scope.label + ": " + path + ": overrides " + inQuotes(relative) + ": " + why);
         }
         const std::string targetPath = relative.empty() ? path : path + "/" + relative;
         if (!it->is_object())
-            return fail(scope.label + ": " + targetPath + ": overrides: expected {\"Type\": {\"field\": value}}");
+            return fail(scope.label + ": " + targetPath +
+                        ": overrides: expected {\"Type\": {\"field\": value}}");
         for (auto ct = it->begin(); ct != it->end(); ++ct) {
             const std::string& typeName = ct.key();
             if (!TypeRegistry::find(typeName))

@@ -27,7 +27,7 @@ class GameObject;
 class Transform;
 
 class SceneBuilder {
-public:
+  public:
     SceneBuilder();
 
     /// Builds every object of a scene document at the root of the active scene, references set.
@@ -39,7 +39,7 @@ public:
 
     const std::string& error() const { return error_; }
 
-private:
+  private:
     struct Scope {
         std::string label;  // the file, for messages
         std::vector<GameObject*> roots;
@@ -64,11 +64,13 @@ private:
     bool readActive(const Json& j, GameObject& go, Scope& scope, const std::string& path);
     bool readTransform(const Json& j, Transform& t, Scope& scope, const std::string& path);
     bool addComponents(const Json& list, GameObject& go, Scope& scope, const std::string& path);
-    bool setFields(const Json& fields, Component& c, Scope& scope, const std::string& path, bool componentForm);
-    bool setField(const std::string& key, const Json& value, Component& c, Scope& scope, const std::string& path);
+    bool setFields(const Json& fields, Component& c, Scope& scope, const std::string& path,
+                   bool componentForm);
+    bool setField(const std::string& key, const Json& value, Component& c, Scope& scope,
+                  const std::string& path);
     bool applyOverrides(const Json& overrides, GameObject& root, Scope& scope, const std::string& path);
-    bool checkKeys(const Json& j, std::initializer_list<const char*> allowed, const char* what, const Scope& scope,
-                   const std::string& path);
+    bool checkKeys(const Json& j, std::initializer_list<const char*> allowed, const char* what,
+                   const Scope& scope, const std::string& path);
     bool resolve(Scope& scope);
     bool fail(std::string message);
 

@@ -41,7 +41,8 @@ bool SceneLoader::loadDocument(const Json& doc, const std::string& label, std::s
     return ok;
 }
 
-GameObject* SceneLoader::instantiatePrefab(std::string_view prefabPath, Transform* parent, std::string& error) {
+GameObject* SceneLoader::instantiatePrefab(std::string_view prefabPath, Transform* parent,
+                                           std::string& error) {
     Runtime::suspendActivation();
     SceneBuilder builder;
     GameObject* root = nullptr;
@@ -56,6 +57,8 @@ GameObject* SceneLoader::instantiatePrefab(std::string_view prefabPath, Transfor
     return root;
 }
 
-Json SceneLoader::saveScene(int sceneHandle, const std::string& name) { return writeScene(sceneHandle, name); }
+Json SceneLoader::saveScene(int sceneHandle, const std::string& name) {
+    return writeScene(sceneHandle, name);
+}
 
 }  // namespace sky

@@ -32,17 +32,18 @@ class GameObject;
 class Transform;
 
 class SceneLoader {
-public:
+  public:
     /// Builds the objects of a scene file into the active scene. On failure nothing is left behind.
     /// `sceneName` gets the file's "name" (the file's stem when it has none).
-    static bool loadFile(const std::filesystem::path& file, std::string& error, std::string* sceneName = nullptr);
+    static bool loadFile(const std::filesystem::path& file, std::string& error,
+                         std::string* sceneName = nullptr);
     /// Same, from a parsed document; `label` names it in messages.
     static bool loadDocument(const Json& doc, const std::string& label, std::string& error,
                              std::string* sceneName = nullptr);
     /// Same; `beforeAwake` runs once the objects exist and before any of their hooks (the scene
     /// manager destroys the old scene there, so its onDestroy comes before the new awake).
-    static bool loadDocument(const Json& doc, const std::string& label, std::string& error, std::string* sceneName,
-                             const std::function<void()>& beforeAwake);
+    static bool loadDocument(const Json& doc, const std::string& label, std::string& error,
+                             std::string* sceneName, const std::function<void()>& beforeAwake);
     /// Builds a prefab (path under the content folder, e.g. "prefabs/hud.json") at run time.
     /// Nullptr with `error` (nothing logged, nothing left) when it does not load.
     static GameObject* instantiatePrefab(std::string_view prefabPath, Transform* parent, std::string& error);

@@ -67,8 +67,8 @@ bool nameMatches(const Json& doc, const std::string& expected, const std::string
     if (!doc.is_object()) return true;  // the loader reports it
     const auto name = doc.find("name");
     if (name == doc.end() || !name->is_string() || name->get<std::string>() == expected) return true;
-    error = label + ": the file is named \"" + name->get<std::string>() + "\" but the build list calls it \"" +
-            expected + "\"";
+    error = label + ": the file is named \"" + name->get<std::string>() +
+            "\" but the build list calls it \"" + expected + "\"";
     return false;
 }
 

@@ -28,18 +28,18 @@ struct SceneInfo {
 
 /// Progress of a loadAsync: done in the frame the new scene is in place (at least one frame later).
 class AsyncLoad {
-public:
+  public:
     bool isDone() const { return done_; }
     float progress() const { return done_ ? 1.0f : 0.9f * progress_; }
 
-private:
+  private:
     friend class SceneManager;
     bool done_ = false;
     float progress_ = 0;
 };
 
 class SceneManager final : public FrameService {
-public:
+  public:
     /// The one manager; registers itself with the runtime on first use.
     static SceneManager& instance();
 
@@ -65,7 +65,7 @@ public:
 
     void sceneChange() override;
 
-private:
+  private:
     SceneManager() = default;
     static void settle(float progress, bool done);
     static void failed(const std::string& message);

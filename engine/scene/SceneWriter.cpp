@@ -42,20 +42,27 @@ Vec3 stableEuler(const Transform& t) {
     return e;
 }
 
-Json vec3(const Vec3& v) { return Json::array({shortest(v.x), shortest(v.y), shortest(v.z)}); }
+Json vec3(const Vec3& v) {
+    return Json::array({shortest(v.x), shortest(v.y), shortest(v.z)});
+}
 
 Json writeTransform(const Transform& t) {
-    return Json{{"position", vec3(t.localPosition())}, {"euler", vec3(stableEuler(t))}, {"scale", vec3(t.localScale())}};
+    return Json{{"position", vec3(t.localPosition())},
+                {"euler", vec3(stableEuler(t))},
+                {"scale", vec3(t.localScale())}};
 }
 
 Json writeComponent(const Component& c) {
     const TypeInfo& type = *c.type();
     Json j{{"type", type.name()}};
-    if (type.isBehaviour() && !type.findField("enabled")) j["enabled"] = static_cast<const Behaviour&>(c).enabled();
+    if (type.isBehaviour() && !type.findField("enabled"))
+        j["enabled"] = static_cast<const Behaviour&>(c).enabled();
     Json clashing = Json::object();
     for (const FieldInfo& f : type.fields()) {
-        if (f.name == "type" || f.name == "fields") clashing[f.name] = f.encode(c);
-        else j[f.name] = f.encode(c);
+        if (f.name == "type" || f.name == "fields")
+            clashing[f.name] = f.encode(c);
+        else
+            j[f.name] = f.encode(c);
     }
     if (!clashing.empty()) j["fields"] = std::move(clashing);
     return j;

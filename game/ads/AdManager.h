@@ -19,7 +19,7 @@
 namespace sky {
 
 class AdManager : public Behaviour {
-public:
+  public:
     static inline Ref<AdManager> instance;
 
     static void registerType();
@@ -66,7 +66,7 @@ public:
     /// device has no id or the digest is unavailable.
     static std::string GetDeviceID();
 
-private:
+  private:
     void interstitialLoaded(std::shared_ptr<InterstitialAd> ad, const std::optional<AdError>& error);
     void rewardedLoaded(std::shared_ptr<RewardedAd> ad, const std::optional<AdError>& error);
     /// This is the run's manager (set at creation); copies that remove themselves never are.

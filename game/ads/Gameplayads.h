@@ -6,7 +6,7 @@
 namespace sky {
 
 class Gameplayads : public Behaviour {
-public:
+  public:
     static void registerType();
 
     void start() override;

@@ -6,7 +6,7 @@
 namespace sky {
 
 class SettingAds : public Behaviour {
-public:
+  public:
     static void registerType();
 };
 

@@ -6,7 +6,7 @@
 namespace sky {
 
 class StaticAd_Mode : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// Shown instead of a store page when there is no internet connection.
@@ -26,7 +26,7 @@ public:
     void AdShooting();
     void AdBike();
 
-private:
+  private:
     void openPromotion(const char* linkKey);
     static void show(const Ref<GameObject>& object, bool on);
 };

@@ -1,9 +1,9 @@
 #include "game/flight/Aircraft_Handle.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -22,9 +22,13 @@ Routine keepSetting(int axis, float value) {
 }
 
 // Unlike std::clamp, harmless when a negative travel turns the limits round.
-float clampBetween(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
+float clampBetween(float v, float lo, float hi) {
+    return std::max(lo, std::min(v, hi));
+}
 
-std::string describe(const Aircraft_Handle& pad) { return "Aircraft_Handle on " + pad.gameObject().path(); }
+std::string describe(const Aircraft_Handle& pad) {
+    return "Aircraft_Handle on " + pad.gameObject().path();
+}
 
 }  // namespace
 
@@ -185,8 +189,10 @@ void Aircraft_Handle::followTouches() {
         if (touch.fingerId != lastFingerId) continue;
         tapCount = std::max(tapCount, touch.tapCount);
         if (!touchPad) {
-            pixelInset.x = clampBetween(touch.position.x - guiTouchOffset.x, guiBoundary.min.x, guiBoundary.max.x);
-            pixelInset.y = clampBetween(touch.position.y - guiTouchOffset.y, guiBoundary.min.y, guiBoundary.max.y);
+            pixelInset.x =
+                clampBetween(touch.position.x - guiTouchOffset.x, guiBoundary.min.x, guiBoundary.max.x);
+            pixelInset.y =
+                clampBetween(touch.position.y - guiTouchOffset.y, guiBoundary.min.y, guiBoundary.max.y);
         }
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) ResetJoystick();
     }
@@ -209,9 +215,10 @@ void Aircraft_Handle::latch(int fingerId) {
 void Aircraft_Handle::thumbStickOutput() {
     if (guiTouchOffset.x == 0 || guiTouchOffset.y == 0) {
         if (!thumbStickReported_)
-            Log::error(fmt::format("FLIGHT: {}: the thumb-stick has no travel (maximumOffset {}, width {}); "
-                                   "steering output stays 0",
-                                   describe(*this), maximumOffset, defaultRect.width));
+            Log::error(
+                fmt::format("FLIGHT: {}: the thumb-stick has no travel (maximumOffset {}, width {}); "
+                            "steering output stays 0",
+                            describe(*this), maximumOffset, defaultRect.width));
         thumbStickReported_ = true;
         position = {0, 0};
         return;
@@ -223,9 +230,10 @@ float Aircraft_Handle::shapeAxis(float value, float zone, bool round) {
     if (normalize && zone >= 1) {
         // One line for the pad, however many of its axes are affected.
         if (!deadZoneReported_)
-            Log::error(fmt::format("FLIGHT: {}: deadZone ({}, {}) leaves nothing to normalize; "
-                                   "an axis with a dead zone of 1 or more stays 0",
-                                   describe(*this), deadZone.x, deadZone.y));
+            Log::error(
+                fmt::format("FLIGHT: {}: deadZone ({}, {}) leaves nothing to normalize; "
+                            "an axis with a dead zone of 1 or more stays 0",
+                            describe(*this), deadZone.x, deadZone.y));
         deadZoneReported_ = true;
         return 0;
     }
@@ -279,31 +287,79 @@ void Aircraft_Handle::startDirection(const char* routineName) {
     startRoutine(routineName);
 }
 
-void Aircraft_Handle::OnleftbtnClick() { startDirection("leftChalo"); }
-void Aircraft_Handle::OnRightbtnClick() { startDirection("RightChalo"); }
-void Aircraft_Handle::OnupbtnClick() { startDirection("UpChalo"); }
-void Aircraft_Handle::OnDownbtnclick() { startDirection("downchalo"); }
-void Aircraft_Handle::LeftNormalState() { stopRoutine("leftChalo"); }
-void Aircraft_Handle::RightNormalState() { stopRoutine("RightChalo"); }
-void Aircraft_Handle::UpNormalState() { stopRoutine("UpChalo"); }
-void Aircraft_Handle::OnNormalstate() { stopRoutine("downchalo"); }
+void Aircraft_Handle::OnleftbtnClick() {
+    startDirection("leftChalo");
+}
+void Aircraft_Handle::OnRightbtnClick() {
+    startDirection("RightChalo");
+}
+void Aircraft_Handle::OnupbtnClick() {
+    startDirection("UpChalo");
+}
+void Aircraft_Handle::OnDownbtnclick() {
+    startDirection("downchalo");
+}
+void Aircraft_Handle::LeftNormalState() {
+    stopRoutine("leftChalo");
+}
+void Aircraft_Handle::RightNormalState() {
+    stopRoutine("RightChalo");
+}
+void Aircraft_Handle::UpNormalState() {
+    stopRoutine("UpChalo");
+}
+void Aircraft_Handle::OnNormalstate() {
+    stopRoutine("downchalo");
+}
 
-void Aircraft_Handle::OOnleftbtnClick() { startDirection("leftChaloo"); }
-void Aircraft_Handle::OOnRightbtnClick() { startDirection("RightChaloo"); }
-void Aircraft_Handle::oOnupbtnClick() { startDirection("oUpChalo"); }
-void Aircraft_Handle::oOnDownbtnclick() { startDirection("odownchalo"); }
-void Aircraft_Handle::OLeftNormalState() { stopRoutine("leftChaloo"); }
-void Aircraft_Handle::ORightNormalState() { stopRoutine("RightChaloo"); }
-void Aircraft_Handle::oUpNormalState() { stopRoutine("oUpChalo"); }
-void Aircraft_Handle::oOnNormalstate() { stopRoutine("odownchalo"); }
+void Aircraft_Handle::OOnleftbtnClick() {
+    startDirection("leftChaloo");
+}
+void Aircraft_Handle::OOnRightbtnClick() {
+    startDirection("RightChaloo");
+}
+void Aircraft_Handle::oOnupbtnClick() {
+    startDirection("oUpChalo");
+}
+void Aircraft_Handle::oOnDownbtnclick() {
+    startDirection("odownchalo");
+}
+void Aircraft_Handle::OLeftNormalState() {
+    stopRoutine("leftChaloo");
+}
+void Aircraft_Handle::ORightNormalState() {
+    stopRoutine("RightChaloo");
+}
+void Aircraft_Handle::oUpNormalState() {
+    stopRoutine("oUpChalo");
+}
+void Aircraft_Handle::oOnNormalstate() {
+    stopRoutine("odownchalo");
+}
 
-Routine Aircraft_Handle::leftChalo() { return keepSetting(0, -30); }
-Routine Aircraft_Handle::RightChalo() { return keepSetting(0, 30); }
-Routine Aircraft_Handle::UpChalo() { return keepSetting(1, -8); }
-Routine Aircraft_Handle::downchalo() { return keepSetting(1, 8); }
-Routine Aircraft_Handle::leftChaloo() { return keepSetting(0, -3); }
-Routine Aircraft_Handle::RightChaloo() { return keepSetting(0, 3); }
-Routine Aircraft_Handle::oUpChalo() { return keepSetting(1, -2); }
-Routine Aircraft_Handle::odownchalo() { return keepSetting(1, 2); }
+Routine Aircraft_Handle::leftChalo() {
+    return keepSetting(0, -30);
+}
+Routine Aircraft_Handle::RightChalo() {
+    return keepSetting(0, 30);
+}
+Routine Aircraft_Handle::UpChalo() {
+    return keepSetting(1, -8);
+}
+Routine Aircraft_Handle::downchalo() {
+    return keepSetting(1, 8);
+}
+Routine Aircraft_Handle::leftChaloo() {
+    return keepSetting(0, -3);
+}
+Routine Aircraft_Handle::RightChaloo() {
+    return keepSetting(0, 3);
+}
+Routine Aircraft_Handle::oUpChalo() {
+    return keepSetting(1, -2);
+}
+Routine Aircraft_Handle::odownchalo() {
+    return keepSetting(1, 2);
+}
 
 }  // namespace sky

@@ -16,7 +16,7 @@
 namespace sky {
 
 class Aircraft_Handle : public Behaviour {
-public:
+  public:
     static void registerType();
     /// Later than every reader of `position` (they keep the default order 0).
     static constexpr int kExecutionOrder = 100;
@@ -124,7 +124,7 @@ public:
     Routine oUpChalo();
     Routine odownchalo();
 
-private:
+  private:
     void findDirectionButtons();
     void tiltCheck();
     void gatherPads();

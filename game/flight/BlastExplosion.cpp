@@ -14,7 +14,8 @@ void BlastExplosion::registerType() {
 void BlastExplosion::start() {
     GameObject* found = GameObject::findWithTag("Player");
     // The tag may sit on a part of the aircraft as well as on the aircraft itself.
-    if (found && found->transform().parent() && found->transform().parent()->gameObject().compareTag("Player"))
+    if (found && found->transform().parent() &&
+        found->transform().parent()->gameObject().compareTag("Player"))
         found = &found->transform().parent()->gameObject();
     player = found;
     particle = getComponent<ParticleSystem>();

@@ -8,7 +8,7 @@ namespace sky {
 class ParticleSystem;
 
 class BlastExplosion : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The aircraft: the object tagged "Player", or its parent when that is tagged "Player" too.

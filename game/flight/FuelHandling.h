@@ -12,7 +12,7 @@ class Image;
 class Slider;
 
 class FuelHandling : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The slider of the object named "throtle Slider".
@@ -29,7 +29,7 @@ public:
     /// Shows the next picture; past the end of the list the image keeps its last one.
     static void Change();
 
-private:
+  private:
     static void showCurrent();
 };
 

@@ -1,7 +1,8 @@
 #include "game/flight/Fuel_count_down.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/ui/Text.h"
 
@@ -15,9 +16,13 @@ void Fuel_count_down::registerType() {
         .method("counter", &Fuel_count_down::counter);
 }
 
-void Fuel_count_down::start() { count_down_time = kStartTime; }
+void Fuel_count_down::start() {
+    count_down_time = kStartTime;
+}
 
-void Fuel_count_down::update() { counter(); }
+void Fuel_count_down::update() {
+    counter();
+}
 
 void Fuel_count_down::counter() {
     count_down_time -= Time::deltaTime();

@@ -8,7 +8,7 @@ namespace sky {
 class Text;
 
 class Fuel_count_down : public Behaviour {
-public:
+  public:
     static void registerType();
 
     Ref<GameObject> fuel_counter_bg;

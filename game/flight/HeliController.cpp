@@ -1,8 +1,9 @@
 #include "game/flight/HeliController.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <glm/geometric.hpp>
 #include <string_view>
 
@@ -207,7 +208,8 @@ void HeliController::start() {
                 transform().setPosition(startPose->transform().position());
                 transform().setRotation(startPose->transform().rotation());
             } else {
-                Log::error("HELI: " + gameObject().path() + ": no object tagged \"PlayerPos\"; the aircraft starts where it stands");
+                Log::error("HELI: " + gameObject().path() +
+                           ": no object tagged \"PlayerPos\"; the aircraft starts where it stands");
             }
         }
         Spikes = GameObject::find("F");
@@ -301,7 +303,8 @@ void HeliController::update() {
 
     // 4. Gate.
     const GameManager_AP* level = GameManager_AP::instance.get();
-    if (GameManager_AP::isFailed || mov_status || !level || !level->isPlaying || GameManager_AP::end_fuel_once)
+    if (GameManager_AP::isFailed || mov_status || !level || !level->isPlaying ||
+        GameManager_AP::end_fuel_once)
         return;
 
     // 5. Speed.
@@ -541,8 +544,10 @@ void HeliController::gearRise_Anim(bool gearUp, bool land) {
 
 void HeliController::play_Gear_anim() {
     // A clip at 50 times its speed: the gear is up before the first frame is seen.
-    if (player_numb == 1) playClip(gearAnim, kRaiseClip, 50);
-    else if (player_numb >= 0 && player_numb <= 5) playClip(gearAnim2, kGearClip, 50);
+    if (player_numb == 1)
+        playClip(gearAnim, kRaiseClip, 50);
+    else if (player_numb >= 0 && player_numb <= 5)
+        playClip(gearAnim2, kGearClip, 50);
 }
 
 void HeliController::stopAnim() {

@@ -19,7 +19,7 @@
 namespace sky {
 
 class HeliController : public Behaviour {
-public:
+  public:
     static void registerType();
 
     Ref<GameObject> aircraft_obj;
@@ -179,7 +179,7 @@ public:
     /// Seconds a gear animation locks the gear.
     static constexpr float kGearLockSeconds = 6.5f;
 
-private:
+  private:
     /// "ModeSelection" was missions at start.
     bool missionsMode_ = false;
 

@@ -5,7 +5,7 @@
 namespace sky {
 
 class HeliGhumayoo : public Behaviour {
-public:
+  public:
     static void registerType();
     static constexpr float kDegreesPerSecond = 50;
 

@@ -7,7 +7,7 @@
 namespace sky {
 
 class JoyBtns_On : public Behaviour {
-public:
+  public:
     static void registerType();
 
     std::vector<Ref<GameObject>> JoyBtns;

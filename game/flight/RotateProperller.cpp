@@ -9,7 +9,9 @@ void RotateProperller::registerType() {
     TypeRegistry::add<RotateProperller>("RotateProperller").field("speed", &RotateProperller::speed);
 }
 
-void RotateProperller::start() { Prefs::setInt(keys::Failed, 0); }
+void RotateProperller::start() {
+    Prefs::setInt(keys::Failed, 0);
+}
 
 void RotateProperller::update() {
     if (Prefs::getInt(keys::Failed) != 0) return;

@@ -5,7 +5,7 @@
 namespace sky {
 
 class RotateProperller : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// Degrees turned per frame, whatever the frame's length.

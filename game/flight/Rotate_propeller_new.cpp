@@ -13,7 +13,9 @@ void Rotate_propeller_new::registerType() {
         .field("z", &Rotate_propeller_new::z);
 }
 
-void Rotate_propeller_new::start() { Prefs::setInt(keys::Failed, 0); }
+void Rotate_propeller_new::start() {
+    Prefs::setInt(keys::Failed, 0);
+}
 
 void Rotate_propeller_new::update() {
     if (Prefs::getInt(keys::Failed) != 0) return;

@@ -5,7 +5,7 @@
 namespace sky {
 
 class Rotate_propeller_new : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// Degrees turned per frame, whatever the frame's length.

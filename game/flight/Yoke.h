@@ -7,7 +7,7 @@
 namespace sky {
 
 class Yoke : public Behaviour {
-public:
+  public:
     static void registerType();
 
     Ref<Aircraft_Handle> ah;

@@ -8,7 +8,9 @@ void chk_collider::registerType() {
     TypeRegistry::add<chk_collider>("chk_collider").field("trnsfrm", &chk_collider::trnsfrm);
 }
 
-void chk_collider::update() { transform().translate(Vec3(kStep, 0, 0), Space::Self); }
+void chk_collider::update() {
+    transform().translate(Vec3(kStep, 0, 0), Space::Self);
+}
 
 void chk_collider::onCollisionEnter(Collision& collision) {
     if (!collision.gameObject || !collision.gameObject->compareTag("Arrow")) return;

@@ -6,7 +6,7 @@
 namespace sky {
 
 class chk_collider : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// Where the probe goes back to.

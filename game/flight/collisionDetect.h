@@ -10,7 +10,7 @@ class Rigidbody;
 class SmoothFollow;
 
 class collisionDetect : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The aircraft whose rigid body and box collider are handled.
@@ -52,7 +52,7 @@ public:
     void applyForce(float aplyF);
     void getColliders();
 
-private:
+  private:
     void crashIntoScenery();
     void crashIntoWater();
     void dropWreck();

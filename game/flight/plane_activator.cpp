@@ -1,8 +1,8 @@
 #include "game/flight/plane_activator.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "game/menus/MainMenuManager_AP.h"
 #include "game/mission/GameManager_AP.h"
@@ -86,8 +86,12 @@ void plane_activator::time_Calculation() {
     score_Text->text.assign(buffer, std::size_t(end - buffer));
 }
 
-void plane_activator::pressed() { buttonHold = true; }
-void plane_activator::notpressed() { buttonHold = false; }
+void plane_activator::pressed() {
+    buttonHold = true;
+}
+void plane_activator::notpressed() {
+    buttonHold = false;
+}
 
 GameObject* plane_activator::activeAircraft() const {
     const int chosen = MainMenuManager_AP::plane_number;

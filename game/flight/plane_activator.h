@@ -10,7 +10,7 @@
 namespace sky {
 
 class plane_activator : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The level has a time limit.
@@ -47,7 +47,7 @@ public:
     void landing_DownGear();
     void switch_camera();
 
-private:
+  private:
     GameObject* activeAircraft() const;
 };
 

@@ -6,7 +6,7 @@
 namespace sky {
 
 class rayCast : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The last probe hit an object tagged "Water".
@@ -27,7 +27,7 @@ public:
     /// One probe (scheduled every kPeriod seconds).
     void raycaster();
 
-private:
+  private:
     bool warnedNoEmitter_ = false;
 };
 

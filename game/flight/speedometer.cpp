@@ -1,6 +1,7 @@
 #include "game/flight/speedometer.h"
 
 #include <fmt/format.h>
+
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Rigidbody.h"

@@ -10,7 +10,7 @@ namespace sky {
 class Text;
 
 class speedometer : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// Rigid-body speed × 2.237 × frame duration.
@@ -37,7 +37,7 @@ public:
     void update() override;
     void onGui(Gui& gui) override;
 
-private:
+  private:
     float needleAngle() const;
 };
 

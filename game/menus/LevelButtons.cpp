@@ -11,8 +11,8 @@ void LevelButtons::enableCompleted(const std::vector<Ref<GameObject>>& buttons, 
             if (Button* b = o->getComponent<Button>()) b->interactable = true;
 }
 
-void LevelButtons::mark(const std::vector<Ref<GameObject>>& markers, const std::vector<Ref<GameObject>>& cards,
-                        int count, int position) {
+void LevelButtons::mark(const std::vector<Ref<GameObject>>& markers,
+                        const std::vector<Ref<GameObject>>& cards, int count, int position) {
     for (int k = 0; k < count; ++k) {
         const bool here = k == position;
         if (std::size_t(k) < markers.size())

@@ -8,7 +8,7 @@
 namespace sky {
 
 class LevelButtons {
-public:
+  public:
     /// Makes the buttons at positions 0 … the value of `progressKey` interactable (re-read for every
     /// button); positions beyond keep their state, and no button is ever disabled.
     static void enableCompleted(const std::vector<Ref<GameObject>>& buttons, const char* progressKey);

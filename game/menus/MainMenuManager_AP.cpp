@@ -185,38 +185,39 @@ void MainMenuManager_AP::start() {
 
 void MainMenuManager_AP::returnFromLevel() {
     switch (mode()) {
-    case keys::ModeMissions: {
-        const int done = Prefs::getInt(keys::RedCircle);
-        show(MainMenuPnl, false);
-        if (done >= kMissions) {
-            show(ModeSelection, true);
-        } else {
-            show(HeliSelection, true);
-            show(HeliEnvoirment, true);
+        case keys::ModeMissions: {
+            const int done = Prefs::getInt(keys::RedCircle);
+            show(MainMenuPnl, false);
+            if (done >= kMissions) {
+                show(ModeSelection, true);
+            } else {
+                show(HeliSelection, true);
+                show(HeliEnvoirment, true);
+            }
+            break;
         }
-        break;
-    }
-    case keys::ModeTraining: {
-        const int done = Prefs::getInt(keys::T_RedCircle);
-        show(MainMenuPnl, false);
-        show(done >= kTrainingLevels ? ModeSelection : LevelPnl_trainny, true);
-        break;
-    }
-    case keys::ModeRescue: {
-        const int done = Prefs::getInt(keys::R_RedCircle);
-        show(MainMenuPnl, false);
-        show(done >= kRescueLevels ? ModeSelection : RescueLevelSelection, true);
-        break;
-    }
-    default:
-        break;
+        case keys::ModeTraining: {
+            const int done = Prefs::getInt(keys::T_RedCircle);
+            show(MainMenuPnl, false);
+            show(done >= kTrainingLevels ? ModeSelection : LevelPnl_trainny, true);
+            break;
+        }
+        case keys::ModeRescue: {
+            const int done = Prefs::getInt(keys::R_RedCircle);
+            show(MainMenuPnl, false);
+            show(done >= kRescueLevels ? ModeSelection : RescueLevelSelection, true);
+            break;
+        }
+        default:
+            break;
     }
     GameManager_AP::IsHelipnl = false;
 }
 
 void MainMenuManager_AP::update() {
     if (mode() == keys::ModeMissions)
-        if (Button* start = t.get()) start->interactable = strongEnough(Prefs::getInt(keys::NewLevels), plane_number);
+        if (Button* start = t.get())
+            start->interactable = strongEnough(Prefs::getInt(keys::NewLevels), plane_number);
 
     if (Text* label = cointext.get()) {
         char buffer[16];
@@ -374,9 +375,15 @@ void MainMenuManager_AP::openLink(const std::string& url) {
     if (Application::internetReachability() != NetworkReachability::NotReachable) Application::openUrl(url);
 }
 
-void MainMenuManager_AP::MoreGames() { openLink(moreGamesUrl); }
-void MainMenuManager_AP::RateUs() { openLink(rateUsUrl); }
-void MainMenuManager_AP::PrivacyPolicy() { openLink(privacyPolicyUrl); }
+void MainMenuManager_AP::MoreGames() {
+    openLink(moreGamesUrl);
+}
+void MainMenuManager_AP::RateUs() {
+    openLink(rateUsUrl);
+}
+void MainMenuManager_AP::PrivacyPolicy() {
+    openLink(privacyPolicyUrl);
+}
 
 // The preview sources follow a switch only when it is pressed while already in that position.
 void MainMenuManager_AP::SoundOn() {
@@ -398,8 +405,12 @@ void MainMenuManager_AP::SoundOff() {
     Prefs::setInt(keys::Sounds_on, 0);
 }
 
-void MainMenuManager_AP::ShopBtn() { show(MainMenuPnl, false); }
-void MainMenuManager_AP::ShopBtn_back() { show(MainMenuPnl, true); }
+void MainMenuManager_AP::ShopBtn() {
+    show(MainMenuPnl, false);
+}
+void MainMenuManager_AP::ShopBtn_back() {
+    show(MainMenuPnl, true);
+}
 void MainMenuManager_AP::NoInternetPanel() {}
 
 // Level lists -----------------------------------------------------------------------------------
@@ -412,7 +423,8 @@ void MainMenuManager_AP::Missions_mode(int missionIndex) {
 }
 
 void MainMenuManager_AP::Trainning_mode(int trainnyIndex) {
-    if (levelslect_trainny* list = levelslect_trainny::instance.get()) show(list->levelSelectBtn_trainny, true);
+    if (levelslect_trainny* list = levelslect_trainny::instance.get())
+        show(list->levelSelectBtn_trainny, true);
     clickSound();
     Prefs::setInt(keys::T_NewLevels, trainnyIndex);
     logChoice(Prefs::getInt(keys::T_NewLevels), "Trainning_mode");
@@ -455,12 +467,24 @@ void MainMenuManager_AP::selectAircraft(int n, bool withSound, bool withGlow) {
     if (withGlow) _GlowChecking();
 }
 
-void MainMenuManager_AP::Airplane1() { selectAircraft(1, true, true); }
-void MainMenuManager_AP::Airplane2() { selectAircraft(2, true, true); }
-void MainMenuManager_AP::Airplane3() { selectAircraft(3, true, true); }
-void MainMenuManager_AP::Airplane4() { selectAircraft(4, true, true); }
-void MainMenuManager_AP::Airplane5() { selectAircraft(5, true, true); }
-void MainMenuManager_AP::Airplane6() { selectAircraft(6, true, true); }
+void MainMenuManager_AP::Airplane1() {
+    selectAircraft(1, true, true);
+}
+void MainMenuManager_AP::Airplane2() {
+    selectAircraft(2, true, true);
+}
+void MainMenuManager_AP::Airplane3() {
+    selectAircraft(3, true, true);
+}
+void MainMenuManager_AP::Airplane4() {
+    selectAircraft(4, true, true);
+}
+void MainMenuManager_AP::Airplane5() {
+    selectAircraft(5, true, true);
+}
+void MainMenuManager_AP::Airplane6() {
+    selectAircraft(6, true, true);
+}
 
 void MainMenuManager_AP::_GlowChecking() {
     for (int n = 1; n <= kAircraft; ++n) {

@@ -15,7 +15,7 @@
 namespace sky {
 
 class MainMenuManager_AP : public Behaviour {
-public:
+  public:
     /// Aircraft chosen in the main menu, 0 to 5; not stored.
     static inline int plane_number = 0;
 
@@ -113,7 +113,7 @@ public:
     void Airplane6();
     void Buyplane();
 
-private:
+  private:
     /// What belongs to aircraft N (1 … 6) of the selection screen.
     struct AircraftSlot {
         Ref<GameObject> preview;

@@ -185,7 +185,9 @@ void Menu_Manager::awake() {
 
     level_unlocked_refresh();
 
-    auto clips = [](const Ref<GameObject>& o) { return Ref<Animation>(o ? o->getComponent<Animation>() : nullptr); };
+    auto clips = [](const Ref<GameObject>& o) {
+        return Ref<Animation>(o ? o->getComponent<Animation>() : nullptr);
+    };
     store_ani = clips(store_obj);
     quit_ani = clips(quitDialogue);
     level_ani = clips(levelsDialogue);
@@ -363,12 +365,24 @@ void Menu_Manager::yesButton() {
     Application::quit();
 }
 
-void Menu_Manager::level1_Button() { showLevel(1); }
-void Menu_Manager::level2_Button() { showLevel(2); }
-void Menu_Manager::level3_Button() { showLevel(3); }
-void Menu_Manager::level4_Button() { showLevel(4); }
-void Menu_Manager::level5_Button() { showLevel(5); }
-void Menu_Manager::level6_Button() { showLevel(6); }
+void Menu_Manager::level1_Button() {
+    showLevel(1);
+}
+void Menu_Manager::level2_Button() {
+    showLevel(2);
+}
+void Menu_Manager::level3_Button() {
+    showLevel(3);
+}
+void Menu_Manager::level4_Button() {
+    showLevel(4);
+}
+void Menu_Manager::level5_Button() {
+    showLevel(5);
+}
+void Menu_Manager::level6_Button() {
+    showLevel(6);
+}
 
 void Menu_Manager::showLevel(int level) {
     level_number = level;
@@ -425,19 +439,34 @@ void Menu_Manager::load_level() {
 void Menu_Manager::loadThroughSlider(int buildIndex) {
     GameObject* slider = GameObject::find("SliderMgr");
     if (!slider) {
-        Log::error("Menu_Manager: no scene object \"SliderMgr\" to load build index " + std::to_string(buildIndex));
+        Log::error("Menu_Manager: no scene object \"SliderMgr\" to load build index " +
+                   std::to_string(buildIndex));
         return;
     }
     sendMessage(*slider, "enableSlider", Arg::ofInt(buildIndex));
 }
 
-void Menu_Manager::startLevel() { loadThroughSlider(1); }
-void Menu_Manager::level1() { loadThroughSlider(2); }
-void Menu_Manager::level2() { loadThroughSlider(3); }
-void Menu_Manager::level3() { loadThroughSlider(4); }
-void Menu_Manager::level4() { loadThroughSlider(5); }
-void Menu_Manager::level5() { loadThroughSlider(6); }
-void Menu_Manager::level6() { loadThroughSlider(7); }
+void Menu_Manager::startLevel() {
+    loadThroughSlider(1);
+}
+void Menu_Manager::level1() {
+    loadThroughSlider(2);
+}
+void Menu_Manager::level2() {
+    loadThroughSlider(3);
+}
+void Menu_Manager::level3() {
+    loadThroughSlider(4);
+}
+void Menu_Manager::level4() {
+    loadThroughSlider(5);
+}
+void Menu_Manager::level5() {
+    loadThroughSlider(6);
+}
+void Menu_Manager::level6() {
+    loadThroughSlider(7);
+}
 
 void Menu_Manager::watch_video() {
     is_videoForlevel = true;
@@ -482,10 +511,18 @@ void Menu_Manager::music() {
 }
 
 // These three have no address: there is nothing to open.
-void Menu_Manager::more() { click(); }
-void Menu_Manager::link_Zenthar() { click(); }
-void Menu_Manager::link_Kestravo() { click(); }
-void Menu_Manager::fbShare() { click(); }
+void Menu_Manager::more() {
+    click();
+}
+void Menu_Manager::link_Zenthar() {
+    click();
+}
+void Menu_Manager::link_Kestravo() {
+    click();
+}
+void Menu_Manager::fbShare() {
+    click();
+}
 
 void Menu_Manager::buslink() {
     Application::openUrl(busGameUrl);
@@ -555,11 +592,21 @@ void Menu_Manager::play_click_anim_active() {
     speedBackToOne(menu_ani, kMenuClip);
 }
 
-void Menu_Manager::anim_played_set() { anim_played = true; }
-void Menu_Manager::activate_container_Slider() { show(container_Slider, true); }
-void Menu_Manager::activate_loading() { show(loading, true); }
-void Menu_Manager::activate_temploading() { show(temploading, true); }
-void Menu_Manager::deactivate_temploading() { show(temploading, false); }
+void Menu_Manager::anim_played_set() {
+    anim_played = true;
+}
+void Menu_Manager::activate_container_Slider() {
+    show(container_Slider, true);
+}
+void Menu_Manager::activate_loading() {
+    show(loading, true);
+}
+void Menu_Manager::activate_temploading() {
+    show(temploading, true);
+}
+void Menu_Manager::deactivate_temploading() {
+    show(temploading, false);
+}
 
 // Typewriter ------------------------------------------------------------------------------------
 
@@ -583,7 +630,8 @@ Routine Menu_Manager::print_text() {
     if (Text* t = target.get()) t->text.reserve(letters.size());
     std::size_t position = 0;
     while (position < letters.size()) {
-        const std::size_t bytes = std::min(letterBytes((unsigned char)letters[position]), letters.size() - position);
+        const std::size_t bytes =
+            std::min(letterBytes((unsigned char)letters[position]), letters.size() - position);
         // Letters that fall while the panel is hidden are dropped, not held back.
         if (shown(levelsDialogue))
             if (Text* t = target.get()) t->text.append(letters, position, bytes);

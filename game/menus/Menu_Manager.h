@@ -16,7 +16,7 @@
 namespace sky {
 
 class Menu_Manager : public Behaviour {
-public:
+  public:
     /// The classic store was opened on the way to a level.
     static inline bool isPlay = false;
 
@@ -150,7 +150,7 @@ public:
     std::string busGameUrl;
     std::string truckGameUrl;
 
-private:
+  private:
     void showLevel(int level);
     void loadThroughSlider(int buildIndex);
     void backKey();

@@ -1,5 +1,6 @@
 #pragma once
-// The rescue list: enables the rescue buttons up to the first level not yet completed, and keeps following the progress while shown; its play button is left to the scene.
+// The rescue list: enables the rescue buttons up to the first level not yet completed, and keeps following
+// the progress while shown; its play button is left to the scene.
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -7,7 +8,7 @@
 namespace sky {
 
 class RecueLevelSelect : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The live list.

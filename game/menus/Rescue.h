@@ -7,7 +7,7 @@
 namespace sky {
 
 class Rescue : public Behaviour {
-public:
+  public:
     static void registerType();
 
     static constexpr int kPositions = 10;

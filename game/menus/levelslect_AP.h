@@ -7,7 +7,7 @@
 namespace sky {
 
 class levelslect_AP : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The live list.

@@ -1,5 +1,6 @@
 #pragma once
-// The training list: enables the training buttons up to the first level not yet completed, and keeps following the progress while shown.
+// The training list: enables the training buttons up to the first level not yet completed, and keeps
+// following the progress while shown.
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -7,7 +8,7 @@
 namespace sky {
 
 class levelslect_trainny : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The live list.

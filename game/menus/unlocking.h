@@ -7,7 +7,7 @@
 namespace sky {
 
 class unlocking : public Behaviour {
-public:
+  public:
     static void registerType();
 
     static constexpr int kPositions = 20;

@@ -7,7 +7,7 @@
 namespace sky {
 
 class unlocking_trainny : public Behaviour {
-public:
+  public:
     static void registerType();
 
     static constexpr int kPositions = 20;

@@ -1,4 +1,5 @@
 #include "game/mission/HandScripts.h"
+
 #include "game/state/SceneRefs.h"
 
 namespace sky {

@@ -9,7 +9,7 @@
 namespace sky {
 
 class AircraftControl : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The animator of this object, taken before the first frame.
@@ -24,7 +24,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     /// Layers whose state the animator does not have; reported once, then left alone.
     std::array<bool, 6> missing_{};
 };

@@ -10,7 +10,7 @@ namespace sky {
 struct DisplayMetrics;
 
 class Device_Size : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// heightPixels ÷ ydpi × 2.54 × 49.5, in single precision.

@@ -6,7 +6,7 @@
 namespace sky {
 
 class FPS60 : public Behaviour {
-public:
+  public:
     static void registerType();
 
     static constexpr int kMobileFrameRate = 300;

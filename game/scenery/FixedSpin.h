@@ -6,15 +6,15 @@
 namespace sky {
 
 class FixedSpin : public Behaviour {
-public:
+  public:
     void update() override;
     /// Degrees about X, Y and Z applied each frame.
     const Vec3& step() const { return step_; }
 
-protected:
+  protected:
     explicit FixedSpin(const Vec3& degreesPerFrame) : step_(degreesPerFrame) {}
 
-private:
+  private:
     Vec3 step_;
 };
 

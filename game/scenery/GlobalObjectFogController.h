@@ -13,7 +13,7 @@ namespace sky {
 class ObjectFogController;
 
 class GlobalObjectFogController : public Behaviour, public FogParameters {
-public:
+  public:
     static void registerType();
 
     GlobalObjectFogController();

@@ -7,14 +7,14 @@
 namespace sky {
 
 class HaloMaker : public Behaviour {
-public:
+  public:
     static void registerType();
 
     bool player = false;
 
     void update() override;
 
-private:
+  private:
     /// The active object with the tag: the one found last while it still qualifies, else a new search.
     GameObject* tagged(const char* tag);
 

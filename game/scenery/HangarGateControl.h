@@ -7,7 +7,7 @@
 namespace sky {
 
 class HangarGateControl : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The animator of this object, taken before the first frame.
@@ -17,7 +17,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     bool missing_ = false;  // the animator has no such state; reported once
 };
 

@@ -7,7 +7,7 @@
 namespace sky {
 
 class LightOutIn : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// The light of this object, taken before the first frame.

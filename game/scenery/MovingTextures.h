@@ -7,7 +7,7 @@
 namespace sky {
 
 class MovingTextures : public Behaviour {
-public:
+  public:
     static void registerType();
 
     /// Texture lengths per second of game time.
@@ -16,7 +16,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     Ref<MeshRenderer> renderer_;
 };
 

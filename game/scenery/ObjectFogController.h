@@ -11,7 +11,7 @@
 namespace sky {
 
 class ObjectFogController : public Behaviour, public FogParameters {
-public:
+  public:
     static void registerType();
 
     /// The mesh driven; the one on this object when the scene sets none.

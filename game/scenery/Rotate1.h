@@ -5,7 +5,7 @@
 namespace sky {
 
 class Rotate1 : public FixedSpin {
-public:
+  public:
     static void registerType();
     Rotate1();
 };

@@ -5,7 +5,7 @@
 namespace sky {
 
 class Rotate3 : public FixedSpin {
-public:
+  public:
     static void registerType();
     Rotate3();
 };

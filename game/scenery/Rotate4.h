@@ -5,7 +5,7 @@
 namespace sky {
 
 class Rotate4 : public FixedSpin {
-public:
+  public:
     static void registerType();
     Rotate4();
 };

@@ -5,7 +5,7 @@
 namespace sky {
 
 class Rotate6 : public FixedSpin {
-public:
+  public:
     static void registerType();
     Rotate6();
 };

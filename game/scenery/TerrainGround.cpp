@@ -10,7 +10,9 @@
 
 namespace sky {
 
-void TerrainGround::registerType() { TypeRegistry::add<TerrainGround>("TerrainGround"); }
+void TerrainGround::registerType() {
+    TypeRegistry::add<TerrainGround>("TerrainGround");
+}
 
 void TerrainGround::awake() {
     const MeshRenderer* renderer = gameObject().getComponent<MeshRenderer>();
@@ -25,7 +27,8 @@ void TerrainGround::awake() {
     const int points = grid.pointsPerSide();
     std::vector<float> heights(std::size_t(points) * std::size_t(points));
     for (int j = 0; j < points; ++j)
-        for (int i = 0; i < points; ++i) heights[std::size_t(j) * std::size_t(points) + std::size_t(i)] = grid.at(i, j);
+        for (int i = 0; i < points; ++i)
+            heights[std::size_t(j) * std::size_t(points) + std::size_t(i)] = grid.at(i, j);
     // Samples are fractions of size.y: the tallest point (either way) reads ±1.
     const float span = std::max({std::abs(grid.minHeight()), std::abs(grid.maxHeight()), 1.0f});
     ground->size = {grid.size().x, span, grid.size().y};

@@ -7,7 +7,7 @@
 namespace sky {
 
 class TerrainGround : public Behaviour {
-public:
+  public:
     static void registerType();
 
     void awake() override;

@@ -6,7 +6,7 @@
 namespace sky {
 
 class Translate : public Behaviour {
-public:
+  public:
     static void registerType();
 
     // Degrees per frame.

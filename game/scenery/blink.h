@@ -6,7 +6,7 @@
 namespace sky {
 
 class blink : public Behaviour {
-public:
+  public:
     static void registerType();
 
     static constexpr float kPeriod = 0.27f;

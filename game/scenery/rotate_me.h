@@ -5,7 +5,7 @@
 namespace sky {
 
 class rotate_me : public FixedSpin {
-public:
+  public:
     static void registerType();
     rotate_me();
 };

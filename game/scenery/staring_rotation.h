@@ -6,7 +6,7 @@
 namespace sky {
 
 class staring_rotation : public Behaviour {
-public:
+  public:
     static void registerType();
 
     void staring_movement();

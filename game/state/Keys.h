@@ -25,10 +25,11 @@ inline constexpr const char* AdStatus = "AdStatus";
 /// "Plan1" … "Plan6": aircraft N bought in the main menu (index by N; 0 is unused).
 inline constexpr const char* Plan[7] = {"", "Plan1", "Plan2", "Plan3", "Plan4", "Plan5", "Plan6"};
 /// "plane_1" … "plane_6": catalogue aircraft N bought in the classic store.
-inline constexpr const char* plane_[7] = {"", "plane_1", "plane_2", "plane_3", "plane_4", "plane_5", "plane_6"};
+inline constexpr const char* plane_[7] = {"",        "plane_1", "plane_2", "plane_3",
+                                          "plane_4", "plane_5", "plane_6"};
 /// "plane1_Alert" … "plane6_Alert": select aircraft N when the main menu starts.
-inline constexpr const char* planeAlert[7] = {"",           "plane1_Alert", "plane2_Alert", "plane3_Alert",
-                                              "plane4_Alert", "plane5_Alert", "plane6_Alert"};
+inline constexpr const char* planeAlert[7] = {
+    "", "plane1_Alert", "plane2_Alert", "plane3_Alert", "plane4_Alert", "plane5_Alert", "plane6_Alert"};
 
 /// Game modes stored under ModeSelection.
 inline constexpr int ModeTraining = 1;

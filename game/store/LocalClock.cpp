@@ -1,7 +1,8 @@
 #include "game/store/LocalClock.h"
 
-#include <ctime>
 #include <fmt/format.h>
+
+#include <ctime>
 
 namespace sky {
 
@@ -46,7 +47,8 @@ std::string LocalClock::format(LocalTime moment) {
     const year_month_day date{day};
     const hh_mm_ss<seconds> time{moment - day};
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned(date.month()), unsigned(date.day()),
-                       int(date.year()), time.hours().count(), time.minutes().count(), time.seconds().count());
+                       int(date.year()), time.hours().count(), time.minutes().count(),
+                       time.seconds().count());
 }
 
 std::optional<LocalTime> LocalClock::parse(std::string_view text) {

@@ -12,7 +12,7 @@ namespace sky {
 using LocalTime = std::chrono::local_seconds;
 
 class LocalClock {
-public:
+  public:
     /// The device's local date-time, or the pinned one.
     static LocalTime now();
     /// Pins the clock (tests); nullopt returns to the device clock.

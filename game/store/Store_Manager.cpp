@@ -1,10 +1,11 @@
 #include "game/store/Store_Manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <fmt/format.h>
 #include <string_view>
 
 #include "engine/prefs/Prefs.h"
@@ -27,13 +28,13 @@ constexpr int kMaxBonusPeriods = 3;
 
 // Bars 0…3 of aircraft 0…6, as percentages.
 constexpr int kRatings[Store_Manager::kAircraft][Store_Manager::kBars] = {
-    {50, 30, 40, 55}, {60, 40, 60, 60}, {65, 60, 70, 50}, {80, 50, 80, 80},
+    {50, 30, 40, 55}, {60, 40, 60, 60}, {65, 60, 70, 50},  {80, 50, 80, 80},
     {85, 60, 80, 70}, {90, 85, 90, 80}, {100, 85, 95, 85},
 };
 
 // Level buttons of the classic menu that a continued level reopens, by `current_Level_unlocked`.
-constexpr const char* kLevelButtons[] = {"", "", "level2_Button", "level3_Button",
-                                         "level4_Button", "level5_Button", "level6_Button"};
+constexpr const char* kLevelButtons[] = {
+    "", "", "level2_Button", "level3_Button", "level4_Button", "level5_Button", "level6_Button"};
 
 bool inCatalogue(int n) {
     return n >= 0 && n < Store_Manager::kAircraft;
@@ -349,13 +350,27 @@ void Store_Manager::choose(int number) {
     plane_selection();
 }
 
-void Store_Manager::plane0_click() { choose(0); }
-void Store_Manager::plane1_click() { choose(1); }
-void Store_Manager::plane2_click() { choose(2); }
-void Store_Manager::plane3_click() { choose(3); }
-void Store_Manager::plane4_click() { choose(4); }
-void Store_Manager::plane5_click() { choose(5); }
-void Store_Manager::plane6_click() { choose(6); }
+void Store_Manager::plane0_click() {
+    choose(0);
+}
+void Store_Manager::plane1_click() {
+    choose(1);
+}
+void Store_Manager::plane2_click() {
+    choose(2);
+}
+void Store_Manager::plane3_click() {
+    choose(3);
+}
+void Store_Manager::plane4_click() {
+    choose(4);
+}
+void Store_Manager::plane5_click() {
+    choose(5);
+}
+void Store_Manager::plane6_click() {
+    choose(6);
+}
 
 void Store_Manager::Next_player() {
     // The arrow is hidden on the last aircraft; a stray call there must not step off the catalogue.

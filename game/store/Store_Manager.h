@@ -14,7 +14,7 @@
 namespace sky {
 
 class Store_Manager : public Behaviour {
-public:
+  public:
     /// Aircraft shown in the classic store, 0 to 6; not stored.
     static inline int plane_number = 0;
     static inline int healthBundle1_amount = 40000;
@@ -116,7 +116,7 @@ public:
     void enable_plane_OnBack();
     void select_level_dialogue();
 
-private:
+  private:
     void choose(int number);
     void showLife();
     void showCash();

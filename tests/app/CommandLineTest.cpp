@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--size", "800"}, "--size"}, BadCase{{"--size", "0x600"}, "--size"},
                       BadCase{{"--size", "800x600x2"}, "--size"}, BadCase{{"--size", "wide"}, "--size"},
                       BadCase{{"--headless", "--script", "/nonexistent/s.json"}, "--script"},
-                      BadCase{{"--script", SKYROUTE_SOURCE_DIR "/tests/scenarios/CMakeLists.txt"}, "--headless"},
+                      BadCase{{"--script", SKYROUTE_SOURCE_DIR "/tests/scenarios/CMakeLists.txt"},
+                              "--headless"},
                       BadCase{{"--content", "/nonexistent/content"}, "--content"},
                       BadCase{{"stray"}, "stray"}));
 

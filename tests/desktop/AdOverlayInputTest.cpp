@@ -24,9 +24,8 @@ class AdOverlayInputTest : public ::testing::Test {
     void SetUp() override {
         Runtime::startApplication();
         network.settings().closableAfter = 1;
-        network.loadInterstitial("unit", [this](std::shared_ptr<InterstitialAd> loaded, std::optional<AdError>) {
-            ad = std::move(loaded);
-        });
+        network.loadInterstitial("unit", [this](std::shared_ptr<InterstitialAd> loaded,
+                                                std::optional<AdError>) { ad = std::move(loaded); });
         network.sampleInput(0);  // the load completes
         ASSERT_TRUE(ad);
         ad->events.onClicked = [this] { ++clicks; };

@@ -13,14 +13,15 @@ void AdProbe::registerType() {
 void AdProbe::start() {
     SimulatedAdNetwork& network = SimulatedAdNetwork::shared();
     network.settings().closableAfter = 0;
-    network.loadInterstitial(adUnit, [this](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
-        if (!ad) {
-            Log::error("AdProbe: no ad" + std::string(error ? ": " + error->message : ""));
-            return;
-        }
-        ad_ = std::move(ad);
-        ad_->show();
-    });
+    network.loadInterstitial(
+        adUnit, [this](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
+            if (!ad) {
+                Log::error("AdProbe: no ad" + std::string(error ? ": " + error->message : ""));
+                return;
+            }
+            ad_ = std::move(ad);
+            ad_->show();
+        });
 }
 
 }  // namespace sky

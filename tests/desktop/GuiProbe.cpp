@@ -16,8 +16,10 @@ void GuiProbe::registerType() {
 }
 
 void GuiProbe::onGui(Gui& gui) {
-    if (degrees != 0) gui.drawTextureWithRotation(box, "", degrees, box.center(), boxColor);
-    else gui.drawTexture(box, "", boxColor);
+    if (degrees != 0)
+        gui.drawTextureWithRotation(box, "", degrees, box.center(), boxColor);
+    else
+        gui.drawTexture(box, "", boxColor);
     if (!label.empty()) gui.label(labelRect, label, Color{1, 1, 1, 1}, fontSize);
 }
 

@@ -1,7 +1,6 @@
 // The desktop's input mapping: keys and stick as device tilt, mouse and touches as fingers.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -21,10 +20,14 @@ struct Steer {
 
 Steer steerOf(glm::vec3 a) {
     Steer s;
-    if (a.y > -0.98f && a.z > 0) s.pitch = 1;
-    else if (a.y > -0.9f && a.z < 0) s.pitch = -1;
-    if (a.x > 0.2f) s.roll = 1;
-    else if (a.x < -0.2f) s.roll = -1;
+    if (a.y > -0.98f && a.z > 0)
+        s.pitch = 1;
+    else if (a.y > -0.9f && a.z < 0)
+        s.pitch = -1;
+    if (a.x > 0.2f)
+        s.roll = 1;
+    else if (a.x < -0.2f)
+        s.roll = -1;
     return s;
 }
 

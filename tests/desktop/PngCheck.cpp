@@ -20,7 +20,9 @@ namespace {
 struct Image {
     int w = 0, h = 0;
     unsigned char* p = nullptr;
-    const unsigned char* at(int x, int y) const { return p + (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3; }
+    const unsigned char* at(int x, int y) const {
+        return p + (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3;
+    }
 };
 
 bool near(const unsigned char* px, int r, int g, int b, int tol) {
@@ -63,15 +65,16 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (check == "pixel" && i + 6 < argc) {
             const int x = number(argv, i + 1), y = number(argv, i + 2);
-            ok = inside(x, y) && near(img.at(x, y), number(argv, i + 3), number(argv, i + 4), number(argv, i + 5),
-                                      number(argv, i + 6));
+            ok = inside(x, y) && near(img.at(x, y), number(argv, i + 3), number(argv, i + 4),
+                                      number(argv, i + 5), number(argv, i + 6));
             if (inside(x, y)) {
                 const unsigned char* px = img.at(x, y);
-                what += " " + std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(px[0]) + " " +
-                        std::to_string(px[1]) + " " + std::to_string(px[2]);
+                what += " " + std::to_string(x) + "," + std::to_string(y) + " is " + std::to_string(px[0]) +
+                        " " + std::to_string(px[1]) + " " + std::to_string(px[2]);
             }
             i += 7;
-        } else if (((check == "fill" || check == "absent") && i + 8 < argc) || (check == "ink" && i + 9 < argc)) {
+        } else if (((check == "fill" || check == "absent") && i + 8 < argc) ||
+                   (check == "ink" && i + 9 < argc)) {
             const int x0 = number(argv, i + 1), y0 = number(argv, i + 2), x1 = number(argv, i + 3),
                       y1 = number(argv, i + 4);
             const int r = number(argv, i + 5), g = number(argv, i + 6), b = number(argv, i + 7),
@@ -79,9 +82,12 @@ int main(int argc, char** argv) {
             int match = 0, other = 0;
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x) {
-                    if (!inside(x, y)) ++other;
-                    else if (near(img.at(x, y), r, g, b, tol)) ++match;
-                    else ++other;
+                    if (!inside(x, y))
+                        ++other;
+                    else if (near(img.at(x, y), r, g, b, tol))
+                        ++match;
+                    else
+                        ++other;
                 }
             if (check == "fill" || check == "absent") {
                 ok = check == "fill" ? other == 0 && match > 0 : match == 0 && other > 0;
@@ -97,7 +103,8 @@ int main(int argc, char** argv) {
             stbi_image_free(img.p);
             return 2;
         }
-        if (ok) ++passed;
+        if (ok)
+            ++passed;
         else {
             ++failed;
             std::printf("FAILED: %s\n", what.c_str());

@@ -41,7 +41,8 @@ class DesktopTextLayout : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(atlas.bake(std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content/fonts/DejaVuSans.ttf", error))
+        ASSERT_TRUE(
+            atlas.bake(std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content/fonts/DejaVuSans.ttf", error))
             << error;
     }
 

@@ -52,6 +52,8 @@ inline std::string errorLines() {
 }
 
 /// Fails the running test when anything logged an error line.
-inline void expectNoErrorLines() { EXPECT_EQ(Log::errorCount(), 0u) << errorLines(); }
+inline void expectNoErrorLines() {
+    EXPECT_EQ(Log::errorCount(), 0u) << errorLines();
+}
 
 }  // namespace sky::test

@@ -37,9 +37,8 @@ class AnimTest : public ::testing::Test {
 
     /// One second long, the arm's x position running 0 → 10, so x reads ten times the clip time.
     static AnimationClip slide(const std::string& name, const std::string& wrap = "Once") {
-        return clip(
-            R"({"name": ")" + name + R"(", "length": 1, "wrap": ")" + wrap +
-            R"(", "tracks": [{"path": "Arm", "property": "localPosition",
+        return clip(R"({"name": ")" + name + R"(", "length": 1, "wrap": ")" + wrap +
+                    R"(", "tracks": [{"path": "Arm", "property": "localPosition",
                               "keys": [[0, [0, 0, 0]], [1, [10, 0, 0]]]}]})");
     }
 

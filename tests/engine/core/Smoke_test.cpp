@@ -26,7 +26,9 @@ struct Recorder : Behaviour {
 };
 
 void registerRecorder() {
-    TypeRegistry::add<Recorder>("SmokeRecorder").method("ping", &Recorder::ping).routine("wait", &Recorder::wait);
+    TypeRegistry::add<Recorder>("SmokeRecorder")
+        .method("ping", &Recorder::ping)
+        .routine("wait", &Recorder::wait);
 }
 
 TEST(CoreSmoke, LifecycleCallsAndRoutines) {
@@ -44,8 +46,8 @@ TEST(CoreSmoke, LifecycleCallsAndRoutines) {
     Runtime::destroy(a);
     Runtime::frame(1.0f / 60);
     EXPECT_FALSE(ref);
-    const std::vector<std::string> want = {"A:awake",  "A:onEnable", "A:r0",        "A:start",  "A:update",
-                                           "A:update", "A:update",   "A:r1",        "A:update", "A:update",
+    const std::vector<std::string> want = {"A:awake",  "A:onEnable",  "A:r0",       "A:start",  "A:update",
+                                           "A:update", "A:update",    "A:r1",       "A:update", "A:update",
                                            "A:update", "A:onDisable", "A:onDestroy"};
     EXPECT_EQ(log, want);
     Recorder::log = nullptr;

@@ -60,7 +60,8 @@ TEST_F(AllocationTest, SteadyStepsAllocateNothing) {
     for (int i = 0; i < 3; ++i) frame(8.0f);  // back to hover in a gate: new pairs, settled in
     long ours = long(sky::test::allocationCount()), bullets = bulletAllocations.load();
     for (int i = 0; i < 100; ++i) frame(8.0f + 0.01f * float(i % 2));  // the crate at rest meanwhile
-    const long hoverOurs = long(sky::test::allocationCount()) - ours, hoverBullets = bulletAllocations.load() - bullets;
+    const long hoverOurs = long(sky::test::allocationCount()) - ours,
+               hoverBullets = bulletAllocations.load() - bullets;
     EXPECT_EQ(hoverOurs, 0);
     EXPECT_EQ(hoverBullets, 0);
 
@@ -68,7 +69,8 @@ TEST_F(AllocationTest, SteadyStepsAllocateNothing) {
     bullets = bulletAllocations.load();
 
     for (int i = 0; i < 150; ++i) frame(-3 + 0.3f * float(i));
-    const long flightOurs = long(sky::test::allocationCount()) - ours, flightBullets = bulletAllocations.load() - bullets;
+    const long flightOurs = long(sky::test::allocationCount()) - ours,
+               flightBullets = bulletAllocations.load() - bullets;
     btAlignedAllocSetCustom(nullptr, nullptr);
     EXPECT_EQ(flightOurs, 0);
     EXPECT_LE(flightBullets, 2 * (kGates + 1)) << "two per gate met, and the ground";

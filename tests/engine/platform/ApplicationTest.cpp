@@ -18,13 +18,14 @@ struct RecordingOpener : UrlOpener {
 };
 
 class ApplicationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
         Application::setUrlOpener(&opener);
         Application::reset();
-        Application::setLinks({{"rate", "https://store.example/skyroute"}, {"privacy", "https://example.org/p"}});
+        Application::setLinks(
+            {{"rate", "https://store.example/skyroute"}, {"privacy", "https://example.org/p"}});
     }
     void TearDown() override {
         Application::setUrlOpener(nullptr);

@@ -7,7 +7,7 @@ namespace sky {
 namespace {
 
 class AdNetworkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Runtime::startApplication();
         Runtime::addService(&net);
@@ -65,7 +65,7 @@ TEST_F(AdNetworkTest, AnInterstitialShowsOnceAsAnOverlayThatClosesAfterItsDelay)
     ad->events.onFullScreenClosed = [&] { events.push_back("closed"); };
     ad->show();
     EXPECT_EQ(net.overlay().kind, AdOverlayKind::Interstitial);
-    EXPECT_FALSE(ad->canShowAd());  // spent
+    EXPECT_FALSE(ad->canShowAd());     // spent
     EXPECT_FALSE(net.closeOverlay());  // close button not shown yet
     frames(70);
     EXPECT_TRUE(net.overlay().closable);

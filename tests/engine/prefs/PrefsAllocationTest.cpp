@@ -1,8 +1,8 @@
 // Several behaviours read keys every frame, and frames allocate nothing.
 #include <string>
 
-#include "tests/support/CountingAllocator.h"
 #include "tests/engine/prefs/PrefsFixture.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace sky::test {
 namespace {

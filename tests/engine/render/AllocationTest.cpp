@@ -1,5 +1,5 @@
-#include "tests/support/CountingAllocator.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace sky {
 namespace {

@@ -7,7 +7,8 @@ namespace {
 TEST_F(SceneTest, ContentPathsStayInsideTheContentFolder) {
     EXPECT_EQ(Content::resolve("prefabs/tower.json"), fixtureRoot() / "prefabs/tower.json");
     EXPECT_EQ(Content::resolve("sounds/./click.wav"), fixtureRoot() / "sounds/./click.wav");
-    for (const char* refused : {"/etc/passwd", "../secret.json", "prefabs/../../x.json", "prefabs/..", "", ".."})
+    for (const char* refused :
+         {"/etc/passwd", "../secret.json", "prefabs/../../x.json", "prefabs/..", "", ".."})
         EXPECT_TRUE(Content::resolve(refused).empty()) << refused;
 }
 
@@ -27,7 +28,9 @@ struct BadList {
     const char* message;
 };
 
-void PrintTo(const BadList& c, std::ostream* os) { *os << c.folder; }
+void PrintTo(const BadList& c, std::ostream* os) {
+    *os << c.folder;
+}
 
 class BuildListErrorTest : public SceneTest, public ::testing::WithParamInterface<BadList> {};
 
@@ -41,15 +44,15 @@ TEST_P(BuildListErrorTest, IsRefusedWhole) {
     EXPECT_EQ(Content::buildIndexOf("Splash"), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BuildListErrorTest,
-                         ::testing::Values(BadList{"not_object", "expected an object"},
-                                           BadList{"duplicate", "scenes[2]: \"Splash\" is listed twice"},
-                                           BadList{"separator", "scenes[1]: scene name \"../Menu\" holds a path separator"},
-                                           BadList{"not_text", "scenes[1]: expected a scene name"},
-                                           BadList{"unknown_key", "unknown key \"first\""},
-                                           BadList{"no_scenes", "unknown key \"levels\""},
-                                           BadList{"truncated", "not valid JSON at byte"},
-                                           BadList{"absent", "no such file"}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, BuildListErrorTest,
+    ::testing::Values(BadList{"not_object", "expected an object"},
+                      BadList{"duplicate", "scenes[2]: \"Splash\" is listed twice"},
+                      BadList{"separator", "scenes[1]: scene name \"../Menu\" holds a path separator"},
+                      BadList{"not_text", "scenes[1]: expected a scene name"},
+                      BadList{"unknown_key", "unknown key \"first\""},
+                      BadList{"no_scenes", "unknown key \"levels\""},
+                      BadList{"truncated", "not valid JSON at byte"}, BadList{"absent", "no such file"}));
 
 }  // namespace
 }  // namespace sky::test

@@ -5,7 +5,9 @@
 namespace sky::test {
 namespace {
 
-Marker* markerAt(GameObject* go) { return go ? go->getComponent<Marker>() : nullptr; }
+Marker* markerAt(GameObject* go) {
+    return go ? go->getComponent<Marker>() : nullptr;
+}
 
 TEST_F(SceneTest, InstancesAreRenamedOverriddenAndReferToThemselves) {
     loadFixture("scenes/Instances.json");
@@ -62,7 +64,8 @@ TEST_F(SceneTest, APrefabMadeAtRunTimeWakesWithItsReferencesSet) {
     EXPECT_EQ(tower->scene(), field->scene());
     Probe* probe = tower->getComponent<Probe>();
     EXPECT_EQ(probe->awakeTarget, "Field/Tower/Beacon");
-    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"tower:awake", "tower:onEnable", "beacon:awake", "beacon:onEnable"}));
+    EXPECT_EQ(takeEvents(),
+              (std::vector<std::string>{"tower:awake", "tower:onEnable", "beacon:awake", "beacon:onEnable"}));
 
     // A second copy is a separate instance with its own references.
     GameObject* again = SceneLoader::instantiatePrefab("prefabs/tower.json", nullptr, error);

@@ -6,11 +6,13 @@ namespace sky::test {
 namespace {
 
 struct BrokenFile {
-    const char* file;                 // under tests/fixtures/scene/broken/
+    const char* file;                // under tests/fixtures/scene/broken/
     std::vector<std::string> parts;  // each must appear in the message
 };
 
-void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const BrokenFile& c, std::ostream* os) {
+    *os << c.file;
+}
 
 const BrokenFile kBrokenFiles[] = {
     {"unknown_type.json", {"Base/Hut: components[1]", "unknown component type \"Teleporter\""}},
@@ -19,7 +21,8 @@ const BrokenFile kBrokenFiles[] = {
     {"wrong_kind_in_list.json", {"Base/Hut: Probe.steps", "item 1", "expected an integer"}},
     {"dangling_ref.json", {"Base/Hut: Probe.target", "reference \"Base/Nowhere\"", "no child \"Nowhere\""}},
     {"dangling_ref_in_list.json", {"Base/Hut: Probe.route[1]", "reference \"Gone\"", "no object \"Gone\""}},
-    {"ref_to_missing_component.json", {"Base/Hut: Probe.marker", "reference \"Base\"", "no component Marker"}},
+    {"ref_to_missing_component.json",
+     {"Base/Hut: Probe.marker", "reference \"Base\"", "no component Marker"}},
     {"self_prefab.json",
      {"self.json", "Mirror/children[0]: prefab \"prefabs/self.json\" includes itself",
       "prefabs/self.json -> prefabs/self.json", "instanced as Base/Hall"}},
@@ -39,7 +42,8 @@ const BrokenFile kBrokenFiles[] = {
     {"unknown_object_key.json", {"Base/Hut: unknown key \"colour\""}},
     {"unknown_transform_key.json", {"Base/Pole: transform: unknown key \"rotation\""}},
     {"unknown_scene_key.json", {"unknown key \"lighting\""}},
-    {"missing_prefab.json", {"Base/Depot: prefab \"prefabs/nope.json\" cannot be used", "nope.json: no such file"}},
+    {"missing_prefab.json",
+     {"Base/Depot: prefab \"prefabs/nope.json\" cannot be used", "nope.json: no such file"}},
     {"escaping_prefab.json", {"Base/Depot: prefab \"../scene/prefabs/tower.json\"", "without \"..\""}},
     {"two_root_prefab.json", {"Base/Depot: prefab \"prefabs/two_roots.json\"", "exactly one root"}},
     {"error_in_prefab.json",
@@ -47,7 +51,8 @@ const BrokenFile kBrokenFiles[] = {
       "error_in_prefab.json"}},
     {"enabled_on_plain.json", {"Base/Hut: Gauge.enabled", "only behaviours"}},
     {"missing_name.json", {"objects[1]: an object needs a \"name\""}},
-    {"bad_override_path.json", {"Base/Tower: overrides \"Beacon/Lamp\"", "\"Tower/Beacon\" has no child \"Lamp\""}},
+    {"bad_override_path.json",
+     {"Base/Tower: overrides \"Beacon/Lamp\"", "\"Tower/Beacon\" has no child \"Lamp\""}},
     {"override_missing_component.json", {"Base/Tower/Beacon: overrides: the object has no Gauge"}},
     {"override_unknown_field.json", {"Base/Tower/Beacon: Marker.colour: unknown field"}},
     {"components_not_a_list.json", {"Base/Hut: \"components\" must be a list"}},
@@ -69,7 +74,8 @@ TEST_P(SceneFileErrorTest, OneMessageNamingWhereAndNothingLeft) {
     EXPECT_FALSE(SceneLoader::loadFile(file, error));
 
     EXPECT_NE(error.find(file.string()), std::string::npos) << "names the file: " << error;
-    for (const auto& part : c.parts) EXPECT_NE(error.find(part), std::string::npos) << part << " in: " << error;
+    for (const auto& part : c.parts)
+        EXPECT_NE(error.find(part), std::string::npos) << part << " in: " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     ASSERT_EQ(Runtime::objects().size(), 1u);
     EXPECT_EQ(Runtime::objects()[0].get(), keeper);

@@ -19,7 +19,10 @@ void Probe::awake() {
 void registerSceneTestTypes() {
     if (TypeRegistry::has<Probe>()) return;
     TypeRegistry::add<Marker>("Marker").field("id", &Marker::id);
-    TypeRegistry::add<Gauge>("Gauge").field("level", &Gauge::level).field("unit", &Gauge::unit).field("type", &Gauge::type);
+    TypeRegistry::add<Gauge>("Gauge")
+        .field("level", &Gauge::level)
+        .field("unit", &Gauge::unit)
+        .field("type", &Gauge::type);
     TypeRegistry::add<Probe>("Probe")
         .field("count", &Probe::count)
         .field("speed", &Probe::speed)
@@ -33,9 +36,13 @@ void registerSceneTestTypes() {
         .field("marker", &Probe::marker);
 }
 
-std::filesystem::path fixtureRoot() { return std::filesystem::path(SKYROUTE_SOURCE_DIR) / "tests/fixtures/scene"; }
+std::filesystem::path fixtureRoot() {
+    return std::filesystem::path(SKYROUTE_SOURCE_DIR) / "tests/fixtures/scene";
+}
 
-std::filesystem::path fixtureFile(const std::string& relative) { return fixtureRoot() / relative; }
+std::filesystem::path fixtureFile(const std::string& relative) {
+    return fixtureRoot() / relative;
+}
 
 void SceneTest::SetUp() {
     Log::setPrinting(false);

@@ -19,13 +19,13 @@ std::vector<std::string>& events();
 
 /// A behaviour that other references point at.
 class Marker : public Behaviour {
-public:
+  public:
     int id = 0;
 };
 
 /// Plain data, not a behaviour; its field "type" clashes with the component's class key.
 class Gauge : public Component {
-public:
+  public:
     float level = 0.5f;
     std::string unit = "m";
     std::string type = "analog";
@@ -33,7 +33,7 @@ public:
 
 /// Records its hooks, and what its references read when awake ran.
 class Probe : public Behaviour {
-public:
+  public:
     int count = 3;
     float speed = 1.5f;
     bool armed = false;
@@ -54,7 +54,7 @@ public:
     void start() override { note("start"); }
     void onDestroy() override { note("onDestroy"); }
 
-private:
+  private:
     void note(const char* hook) { events().push_back(label + ":" + hook); }
 };
 
@@ -64,7 +64,7 @@ std::filesystem::path fixtureRoot();
 std::filesystem::path fixtureFile(const std::string& relative);
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -77,8 +77,10 @@ protected:
     template <class T>
     static std::string pathOf(const Ref<T>& ref) {
         if (!ref) return "-";
-        if constexpr (std::is_same_v<T, GameObject>) return ref->path();
-        else return ref->gameObject().path();
+        if constexpr (std::is_same_v<T, GameObject>)
+            return ref->path();
+        else
+            return ref->gameObject().path();
     }
     static std::vector<std::string> takeEvents();
 };

@@ -36,8 +36,8 @@ TEST_F(SceneTest, GivenFieldsAreSetAndTheRestKeepTheirDefaults) {
     Gauge* gauge = ship->getComponent<Gauge>();
     ASSERT_NE(gauge, nullptr);
     EXPECT_FLOAT_EQ(gauge->level, 0.25f);
-    EXPECT_EQ(gauge->unit, "m");           // default
-    EXPECT_EQ(gauge->type, "digital");     // a field named "type", given under "fields"
+    EXPECT_EQ(gauge->unit, "m");        // default
+    EXPECT_EQ(gauge->type, "digital");  // a field named "type", given under "fields"
 
     GameObject* gun = at("Ship/Gun");
     ASSERT_NE(gun, nullptr);
@@ -54,7 +54,7 @@ TEST_F(SceneTest, ForwardReferencesAreSetBeforeAnyAwake) {
     loadFixture("scenes/Forward.json");
     // Creation (file) order; the inactive object waits for its first activation.
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"pilot:awake", "pilot:onEnable", "plane:awake",
-                                                       "plane:onEnable", "seat:awake", "seat:onEnable"}));
+                                                      "plane:onEnable", "seat:awake", "seat:onEnable"}));
     Probe* pilot = probeAt("Pilot");
     ASSERT_NE(pilot, nullptr);
     EXPECT_EQ(pilot->awakeTarget, "Plane/Seat");  // declared after the pilot
@@ -86,7 +86,8 @@ TEST_F(SceneTest, ReferencesResolveAmongTheObjectsOfTheFileOnly) {
     const Json refersOutside = Json::parse(R"({"objects": [
         {"name": "Pilot", "components": [{"type": "Probe", "target": {"ref": "Plane"}}]}]})");
     EXPECT_FALSE(SceneLoader::loadDocument(refersOutside, "outside", error));
-    EXPECT_NE(error.find("outside: Pilot: Probe.target: reference \"Plane\": no object \"Plane\""), std::string::npos)
+    EXPECT_NE(error.find("outside: Pilot: Probe.target: reference \"Plane\": no object \"Plane\""),
+              std::string::npos)
         << error;
 }
 

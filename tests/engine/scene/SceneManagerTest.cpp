@@ -8,7 +8,7 @@ namespace {
 using Events = std::vector<std::string>;
 
 class SceneManagerTest : public SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         std::string error;
@@ -100,7 +100,9 @@ struct UnknownScene {
     std::string message;
 };
 
-void PrintTo(const UnknownScene& c, std::ostream* os) { *os << (c.name.empty() ? std::to_string(c.index) : c.name); }
+void PrintTo(const UnknownScene& c, std::ostream* os) {
+    *os << (c.name.empty() ? std::to_string(c.index) : c.name);
+}
 
 class UnknownSceneTest : public SceneManagerTest, public ::testing::WithParamInterface<UnknownScene> {};
 
@@ -129,17 +131,20 @@ TEST_P(UnknownSceneTest, IsOneErrorLineAndChangesNothing) {
     EXPECT_TRUE(SceneManager::takeLoadFailure().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, UnknownSceneTest,
-                         ::testing::Values(UnknownScene{"Nowhere", 0, "no scene named \"Nowhere\" in the build list"},
-                                           UnknownScene{"", 5, "no scene at build index 5 (the build list holds 5)"},
-                                           UnknownScene{"", -1, "no scene at build index -1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Requests, UnknownSceneTest,
+    ::testing::Values(UnknownScene{"Nowhere", 0, "no scene named \"Nowhere\" in the build list"},
+                      UnknownScene{"", 5, "no scene at build index 5 (the build list holds 5)"},
+                      UnknownScene{"", -1, "no scene at build index -1"}));
 
 struct FailingScene {
     const char* name;
     const char* message;
 };
 
-void PrintTo(const FailingScene& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailingScene& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailingSceneTest : public SceneManagerTest, public ::testing::WithParamInterface<FailingScene> {};
 
@@ -172,10 +177,12 @@ TEST_P(FailingSceneTest, KeepsTheOldSceneAndReportsTheFailureOnce) {
     EXPECT_EQ(GameObject::create("Late")->scene(), before.handle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FailingSceneTest,
-                         ::testing::Values(FailingScene{"Broken", "Fuel: Probe.litres: unknown field"},
-                                           FailingScene{"Missing", "no such file"},
-                                           FailingScene{"Misnamed", "named \"Elsewhere\" but the build list calls it \"Misnamed\""}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailingSceneTest,
+    ::testing::Values(FailingScene{"Broken", "Fuel: Probe.litres: unknown field"},
+                      FailingScene{"Missing", "no such file"},
+                      FailingScene{"Misnamed",
+                                   "named \"Elsewhere\" but the build list calls it \"Misnamed\""}));
 
 TEST_F(SceneManagerTest, AFailedAsyncLoadIsOverAndKeepsTheOldScene) {
     auto op = SceneManager::loadAsync("Broken");
@@ -211,7 +218,8 @@ TEST_F(SceneManagerTest, LoadNowTakesANameAnIndexOrAFile) {
 
     ASSERT_TRUE(SceneManager::loadNow("scenes/Hangar.json", error)) << error;  // under the content folder
     EXPECT_EQ(SceneManager::activeScene().name, "Hangar");
-    EXPECT_FALSE(SceneManager::loadNow("../scene/scenes/Hangar.json", error)) << "only inside the content folder";
+    EXPECT_FALSE(SceneManager::loadNow("../scene/scenes/Hangar.json", error))
+        << "only inside the content folder";
 
     ASSERT_TRUE(SceneManager::loadNow(fixtureFile("scenes/Round.json").string(), error)) << error;
     EXPECT_EQ(SceneManager::activeScene().name, "Round");

@@ -18,7 +18,7 @@
 namespace sky::test {
 
 class AdsTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {

@@ -15,7 +15,7 @@ struct RecordingOpener final : UrlOpener {
 };
 
 class PlacementsTest : public AdsTest {
-protected:
+  protected:
     void SetUp() override {
         AdsTest::SetUp();
         opener.opened.clear();

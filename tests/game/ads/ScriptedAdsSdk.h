@@ -50,7 +50,7 @@ struct ScriptedBanner final : BannerView {
 };
 
 class ScriptedAdsSdk final : public AdsSdk {
-public:
+  public:
     struct InterstitialLoad {
         std::string adUnit;
         InterstitialLoaded done;
@@ -123,7 +123,7 @@ public:
     int consentForms = 0;
     mutable int canRequestAdsCalls = 0;
 
-private:
+  private:
     bool initialized_ = false;
 };
 

@@ -14,7 +14,7 @@ namespace sky::test {
 namespace {
 
 class CrashEffectsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();

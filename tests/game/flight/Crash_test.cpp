@@ -31,13 +31,13 @@ constexpr float kDt = 0.02f;
 
 /// Stands in for the aircraft controller: counts the crash message.
 class CrashMessageProbe : public Behaviour {
-public:
+  public:
     int destroyMessages = 0;
     void planecontroller_destroy() { ++destroyMessages; }
 };
 
 class CrashTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
@@ -62,7 +62,8 @@ protected:
 
     void loadScene() {
         std::string error;
-        const auto file = std::filesystem::path(SKYROUTE_SOURCE_DIR) / "tests/fixtures/flight/crash_scene.json";
+        const auto file =
+            std::filesystem::path(SKYROUTE_SOURCE_DIR) / "tests/fixtures/flight/crash_scene.json";
         ASSERT_TRUE(SceneLoader::loadFile(file, error)) << error;
         aircraft = GameObject::find("Aircraft");
         probe = aircraft->getComponentInChildren<collisionDetect>();
@@ -144,7 +145,8 @@ TEST_F(CrashTest, SceneryCrashFailsTheLevelDropsThePushedWreckAndExplodes) {
     EXPECT_NEAR(at.x, touchPoint.x, 1e-4f);
     EXPECT_NEAR(at.y, touchPoint.y + 0.1f, 1e-4f);
     EXPECT_NEAR(at.z, touchPoint.z, 1e-4f);
-    EXPECT_NEAR(explosion->transform().eulerAngles().y, 45, 1e-2f) << "turned like the hull, not the aircraft";
+    EXPECT_NEAR(explosion->transform().eulerAngles().y, 45, 1e-2f)
+        << "turned like the hull, not the aircraft";
     EXPECT_EQ(copyOf("Splash"), nullptr);
 
     run(0.1f);
@@ -200,7 +202,7 @@ TEST_F(CrashTest, OnlyTheFirstContactActs) {
     touchDownAt(0);
     run(0.3f);
     const float pushed = body->velocity().z;
-    touchDownAt(10);   // the ground again
+    touchDownAt(10);  // the ground again
     run(0.1f);
     touchDownAt(300);  // and the sea
     run(0.1f);

@@ -26,7 +26,6 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiTypes.h"
-#include "game/state/Keys.h"
 #include "game/GameTypes.h"
 #include "game/audio/PlaySound.h"
 #include "game/flight/Aircraft_Handle.h"
@@ -35,14 +34,15 @@
 #include "game/flight/rayCast.h"
 #include "game/menus/MainMenuManager_AP.h"
 #include "game/mission/GameManager_AP.h"
+#include "game/state/Keys.h"
 #include "game/state/SharedStateTypes.h"
-#include "tests/support/SceneDocs.h"
 #include "tests/support/RecordedAudio.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
 class HeliControllerTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
     /// Upright: neither the pitch nor the roll condition of the pad's tilt check holds.
     static constexpr glm::vec3 kUpright{0, -1, 0};
@@ -97,7 +97,8 @@ protected:
         ASSERT_NE(heli, nullptr);
         throttle = GameObject::find("HUD/throtle Slider")->getComponent<Slider>();
         sound = GameObject::find("SoundManager")->getComponent<PlaySound>();
-        for (const EffectClip& e : kEffects) sound->*e.member = AudioClip::fromSamples(e.name, 1, 8000, tone());
+        for (const EffectClip& e : kEffects)
+            sound->*e.member = AudioClip::fromSamples(e.name, 1, 8000, tone());
         pad = GameObject::find("Pad")->getComponent<Aircraft_Handle>();
         board = GameObject::find("Switchboard")->getComponent<plane_activator>();
         // The level manager's own work is not part of these tests: its object only carries the
@@ -159,9 +160,12 @@ protected:
     };
     /// The effects the controller asks for, each with a clip named after its field.
     static constexpr EffectClip kEffects[] = {
-        {"buttonClickSound", &PlaySound::buttonClickSound}, {"landing_in", &PlaySound::landing_in},
-        {"landing_out", &PlaySound::landing_out},           {"LandedSuccessfully", &PlaySound::LandedSuccessfully},
-        {"out_of_route", &PlaySound::out_of_route},         {"brake", &PlaySound::brake},
+        {"buttonClickSound", &PlaySound::buttonClickSound},
+        {"landing_in", &PlaySound::landing_in},
+        {"landing_out", &PlaySound::landing_out},
+        {"LandedSuccessfully", &PlaySound::LandedSuccessfully},
+        {"out_of_route", &PlaySound::out_of_route},
+        {"brake", &PlaySound::brake},
     };
     static std::vector<std::int16_t> tone() { return std::vector<std::int16_t>(4000, 1200); }
 

@@ -8,7 +8,9 @@ namespace {
 
 using HeliFlight = HeliControllerTest;
 
-float bankOf(const Transform& t) { return wrap180(t.localEulerAngles().z); }
+float bankOf(const Transform& t) {
+    return wrap180(t.localEulerAngles().z);
+}
 
 TEST_F(HeliFlight, StartPreparesTheFlight) {
     // Leftovers of an earlier flight that the start must not keep.
@@ -88,8 +90,8 @@ TEST_F(HeliFlight, FullThrottleSettlesTheReadOut) {
         runFor(45);
         EXPECT_NEAR(heli->speedBoost, c.boostFactor, 1e-4);
         EXPECT_EQ(label("HUD/SpeedText").text, c.readOut);
-        EXPECT_NEAR(object("HUD/Needle")->transform().eulerAngles().z,
-                    wrap360(108 - 0.5f * heli->displayV), 1e-2);
+        EXPECT_NEAR(object("HUD/Needle")->transform().eulerAngles().z, wrap360(108 - 0.5f * heli->displayV),
+                    1e-2);
         EXPECT_NEAR(object("HUD/Needle")->transform().eulerAngles().z, c.needle, 1);
         EXPECT_NEAR(position().y, 2, 1e-4) << "the ground run holds the runway height";
         TearDown();
@@ -482,21 +484,91 @@ TEST_F(HeliFlight, EnginePitchFollowsTheSpeedOnlyOnPlaneOne) {
 }
 
 TEST_F(HeliFlight, EveryFieldIsSceneSettableInDeclarationOrder) {
-    const char* const names[] = {
-        "aircraft_obj", "twinModelFor_anim", "gearAnim", "gearAnim2", "camera_Index", "mCameraObj",
-        "missionCompleteCamera", "isPlane_Max", "isPlane_Exspeed", "transform_y_val", "gear_hide_height",
-        "bend_yAxis", "clippingVal", "rot", "input", "speed", "Throttle", "engineAudio", "rig", "heightVal",
-        "x1Btn", "xxBtn", "btnHold", "isBoost", "speedBoost", "displayV", "speedText", "spText", "uiNeedle",
-        "needleRt", "brakeObj", "aH", "speedForSound", "joyPos", "countDown", "GamePlay", "Single_Joystick",
-        "anim_on_Comp", "cam_on_Stay", "uiCamera", "landingGear", "landingGearPressed",
-        "landingGearUnpressed", "landingGearUnpressed_txt", "isLandingGear", "gear_anim", "center_object",
-        "player_center_object", "boundry_val", "boundry_alarming", "counter_val", "angleMeter", "angleVal",
-        "mov_status", "anim_Gear_btn", "landing_Gear_btn_anim", "anim_Brake_btn", "brake_btn_down_check",
-        "brake_btn_up_check", "isFly", "set_if_Fly", "plane_fly", "plane_audios", "count_down",
-        "alert_for_route", "counter_text", "alert_for_Altitude", "alitude_limit_val", "player_numb",
-        "Speed_particles", "particles_activation_height", "air_activation", "air_particles", "Spikes",
-        "upButton", "upButton1", "upButton3", "upButton2", "trigger", "trigger1", "playerPosition", "rb",
-        "isComplete", "minZRotation", "maxZRotation"};
+    const char* const names[] = {"aircraft_obj",
+                                 "twinModelFor_anim",
+                                 "gearAnim",
+                                 "gearAnim2",
+                                 "camera_Index",
+                                 "mCameraObj",
+                                 "missionCompleteCamera",
+                                 "isPlane_Max",
+                                 "isPlane_Exspeed",
+                                 "transform_y_val",
+                                 "gear_hide_height",
+                                 "bend_yAxis",
+                                 "clippingVal",
+                                 "rot",
+                                 "input",
+                                 "speed",
+                                 "Throttle",
+                                 "engineAudio",
+                                 "rig",
+                                 "heightVal",
+                                 "x1Btn",
+                                 "xxBtn",
+                                 "btnHold",
+                                 "isBoost",
+                                 "speedBoost",
+                                 "displayV",
+                                 "speedText",
+                                 "spText",
+                                 "uiNeedle",
+                                 "needleRt",
+                                 "brakeObj",
+                                 "aH",
+                                 "speedForSound",
+                                 "joyPos",
+                                 "countDown",
+                                 "GamePlay",
+                                 "Single_Joystick",
+                                 "anim_on_Comp",
+                                 "cam_on_Stay",
+                                 "uiCamera",
+                                 "landingGear",
+                                 "landingGearPressed",
+                                 "landingGearUnpressed",
+                                 "landingGearUnpressed_txt",
+                                 "isLandingGear",
+                                 "gear_anim",
+                                 "center_object",
+                                 "player_center_object",
+                                 "boundry_val",
+                                 "boundry_alarming",
+                                 "counter_val",
+                                 "angleMeter",
+                                 "angleVal",
+                                 "mov_status",
+                                 "anim_Gear_btn",
+                                 "landing_Gear_btn_anim",
+                                 "anim_Brake_btn",
+                                 "brake_btn_down_check",
+                                 "brake_btn_up_check",
+                                 "isFly",
+                                 "set_if_Fly",
+                                 "plane_fly",
+                                 "plane_audios",
+                                 "count_down",
+                                 "alert_for_route",
+                                 "counter_text",
+                                 "alert_for_Altitude",
+                                 "alitude_limit_val",
+                                 "player_numb",
+                                 "Speed_particles",
+                                 "particles_activation_height",
+                                 "air_activation",
+                                 "air_particles",
+                                 "Spikes",
+                                 "upButton",
+                                 "upButton1",
+                                 "upButton3",
+                                 "upButton2",
+                                 "trigger",
+                                 "trigger1",
+                                 "playerPosition",
+                                 "rb",
+                                 "isComplete",
+                                 "minZRotation",
+                                 "maxZRotation"};
     const TypeInfo& type = *TypeRegistry::of<HeliController>();
     ASSERT_EQ(type.fields().size(), std::size(names));
     for (std::size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(type.fields()[i].name, names[i]);

@@ -6,7 +6,7 @@ namespace sky::test {
 namespace {
 
 class HeliGear : public HeliControllerTest {
-protected:
+  protected:
     void loadHeld(const std::function<void(Json&)>& patch = {}) {
         load([&](Json& doc) {
             if (patch) patch(doc);
@@ -60,7 +60,8 @@ TEST_F(HeliGear, ToggleLocksTheGearForSixAndAHalfSeconds) {
     EXPECT_TRUE(shown("HUD/GearButton/Pressed"));
     EXPECT_FALSE(shown("HUD/GearButton/Unpressed"));
     EXPECT_FALSE(shown("HUD/GearButton/UnpressedTxt"));
-    EXPECT_FLOAT_EQ(gearPlayer().speed("aircraft_landing_Gear"), -1) << "lowered by playing the clip backward";
+    EXPECT_FLOAT_EQ(gearPlayer().speed("aircraft_landing_Gear"), -1)
+        << "lowered by playing the clip backward";
 }
 
 TEST_F(HeliGear, EachPlanePlaysItsOwnGearClips) {

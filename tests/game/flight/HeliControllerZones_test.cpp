@@ -7,7 +7,7 @@ namespace sky::test {
 namespace {
 
 class HeliZones : public HeliControllerTest {
-protected:
+  protected:
     static constexpr Vec3 kLandingZone{0, 2, -300};
     static constexpr Vec3 kRouteZone{0, 60, 300};
     static constexpr Vec3 kOutsideArea{1500, 2, 0};
@@ -271,7 +271,8 @@ TEST_F(HeliZones, StartSoundNeedsALifeBalanceOfZeroOrMore) {
         int health;
         bool sounds;
     };
-    const Case cases[] = {{"no balance yet", false, 0, true}, {"negative", true, -1, false}, {"some", true, 20000, true}};
+    const Case cases[] = {
+        {"no balance yet", false, 0, true}, {"negative", true, -1, false}, {"some", true, 20000, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();

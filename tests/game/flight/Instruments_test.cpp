@@ -28,12 +28,12 @@ constexpr float kDt = 0.02f;
 
 /// Draws one picture after the dial, to show the dial's turn does not leak.
 class LaterDrawing : public Behaviour {
-public:
+  public:
     void onGui(Gui& gui) override { gui.drawTexture({10, 10, 20, 20}, "later.png"); }
 };
 
 class InstrumentsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
@@ -47,7 +47,8 @@ protected:
         TypeRegistry::add<LaterDrawing>("LaterDrawing");
         gui.install();
         std::string error;
-        const auto file = std::filesystem::path(SKYROUTE_SOURCE_DIR) / "tests/fixtures/flight/instruments_hud.json";
+        const auto file =
+            std::filesystem::path(SKYROUTE_SOURCE_DIR) / "tests/fixtures/flight/instruments_hud.json";
         ASSERT_TRUE(SceneLoader::loadFile(file, error)) << error;
         aircraft = GameObject::find("Aircraft");
         panel = &GameObject::find("HUD")->transform().find("FuelCounter")->gameObject();
@@ -64,7 +65,9 @@ protected:
     const std::string& countText() const {
         return panel->transform().find("Count")->gameObject().getComponent<Text>()->text;
     }
-    const std::string& speedText() const { return GameObject::find("SpeedLabel")->getComponent<Text>()->text; }
+    const std::string& speedText() const {
+        return GameObject::find("SpeedLabel")->getComponent<Text>()->text;
+    }
 
     RecordingGui gui{1280, 720};
     GameObject* aircraft = nullptr;
@@ -89,7 +92,7 @@ TEST_F(InstrumentsTest, FuelCountShowsThreeTwoOneAndHidesAfterTwoSeconds) {
         const char* text;
         bool shown;
     } expected[] = {
-        {1, "3", true},  {15, "3", true}, {24, "3", true}, {26, "2", true},  {50, "2", true},
+        {1, "3", true},  {15, "3", true}, {24, "3", true}, {26, "2", true},   {50, "2", true},
         {74, "2", true}, {76, "1", true}, {99, "1", true}, {101, "1", false}, {110, "1", false},
     };
     for (const auto& e : expected) {
@@ -113,9 +116,9 @@ TEST_F(InstrumentsTest, SpeedReadOutAndNeedleFollowTheBodyAndTheFrameRate) {
         const char* text;
         float needle;  // degrees; the dial runs from −120 at rest to 120 at speedMov 14.4
     } cases[] = {
-        {{0, 0, 0}, 0.02f, "0.000", -120},   {{1.5f, 0, 2}, 0.02f, "1.800", -60},
-        {{0, 0, 5}, 0.02f, "3.600", 0},      {{0, -5, 0}, 1 / 60.0f, "3.000", -20},
-        {{0, 0, 20}, 0.02f, "14.400", 120},  {{0, 0, 40}, 0.02f, "28.800", 120},
+        {{0, 0, 0}, 0.02f, "0.000", -120},  {{1.5f, 0, 2}, 0.02f, "1.800", -60},
+        {{0, 0, 5}, 0.02f, "3.600", 0},     {{0, -5, 0}, 1 / 60.0f, "3.000", -20},
+        {{0, 0, 20}, 0.02f, "14.400", 120}, {{0, 0, 40}, 0.02f, "28.800", 120},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.dt));

@@ -20,7 +20,7 @@ const ButtonCase kButtons[] = {
 };
 
 class PadButtons : public FlightSceneTest, public ::testing::WithParamInterface<ButtonCase> {
-protected:
+  protected:
     Aircraft_Handle& pad() { return component<Aircraft_Handle>("Single Joystick"); }
 
     /// The level as the player finds it, switched to the on-screen buttons.

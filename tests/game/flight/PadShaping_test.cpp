@@ -16,7 +16,7 @@ struct Shaping {
 };
 
 class PadShapingTest : public FlightSceneTest {
-protected:
+  protected:
     Aircraft_Handle* pad = nullptr;
 
     /// A touch-pad level with a finger resting outside the zone, so nothing else writes the vector.
@@ -61,13 +61,20 @@ const ShapingCase kShapingCases[] = {
     {"higher_threshold", normalized({0, 0}, true, false, 0.9f), {0.8f, 0}, {0, 0}, {0, 0}},
     {"vertical_rounding_rounds_y_only", normalized({0, 0}, false, true), {30, 8}, {30, 1}, {30, 1}},
     {"no_dead_zone_passes_unchanged", normalized(), {30, -8}, {30, -8}, {30, -8}},
-    {"dead_zone_shrinks_small_values_again_and_again", normalized({0.2f, 0}), {0.6f, 0}, {0.5f, 0}, {0.375f, 0}},
+    {"dead_zone_shrinks_small_values_again_and_again",
+     normalized({0.2f, 0}),
+     {0.6f, 0},
+     {0.5f, 0},
+     {0.375f, 0}},
     {"dead_zone_grows_large_values", normalized({0.2f, 0}), {2, 0}, {2.25f, 0}, {2.5625f, 0}},
     {"inside_dead_zone_is_zero", normalized({0.2f, 0.2f}), {0.1f, -0.15f}, {0, 0}, {0, 0}},
     {"each_axis_has_its_own_dead_zone", normalized({0.5f, 0}), {0.4f, 0.4f}, {0, 0.4f}, {0, 0.4f}},
     {"zero_counts_as_positive", normalized({-0.25f, 0}), {0, 0}, {0.2f, 0}, {0.36f, 0}},
-    {"without_normalize_the_dead_zone_only_cuts", {false, true, true, {0.2f, 0.2f}, 0.5f}, {0.1f, 0.6f},
-     {0, 0.6f}, {0, 0.6f}},
+    {"without_normalize_the_dead_zone_only_cuts",
+     {false, true, true, {0.2f, 0.2f}, 0.5f},
+     {0.1f, 0.6f},
+     {0, 0.6f},
+     {0, 0.6f}},
 };
 
 class PadShaping : public PadShapingTest, public ::testing::WithParamInterface<ShapingCase> {};

@@ -31,7 +31,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 /// Records the steering vector each frame, before the pad's own update (as the aircraft reads it).
 class SteeringProbe : public Behaviour {
-public:
+  public:
     std::vector<Vec2> seen;
     void update() override { seen.push_back(Aircraft_Handle::position); }
 
@@ -61,7 +61,7 @@ inline InputService& inputService() {
 }
 
 class FlightSceneTest : public ::testing::Test {
-protected:
+  protected:
     ScriptedInput input;
 
     void SetUp() override {
@@ -122,9 +122,7 @@ protected:
         return at.value.value_or(Vec2(-1, -1));
     }
 
-    SteeringProbe& addProbe() {
-        return *GameObject::create("Steering probe")->addComponent<SteeringProbe>();
-    }
+    SteeringProbe& addProbe() { return *GameObject::create("Steering probe")->addComponent<SteeringProbe>(); }
 };
 
 }  // namespace sky::padtest

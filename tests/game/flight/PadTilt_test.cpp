@@ -9,10 +9,11 @@ namespace {
 class LateSteeringProbe : public SteeringProbe {};
 
 class PadTilt : public FlightSceneTest {
-protected:
+  protected:
     void SetUp() override {
         FlightSceneTest::SetUp();
-        TypeRegistry::add<LateSteeringProbe>("PadTestLateSteeringProbe", Aircraft_Handle::kExecutionOrder + 100);
+        TypeRegistry::add<LateSteeringProbe>("PadTestLateSteeringProbe",
+                                             Aircraft_Handle::kExecutionOrder + 100);
     }
 
     Aircraft_Handle& pad() { return component<Aircraft_Handle>("Single Joystick"); }

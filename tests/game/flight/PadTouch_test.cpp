@@ -6,7 +6,7 @@ namespace sky::padtest {
 namespace {
 
 class PadTouch : public FlightSceneTest {
-protected:
+  protected:
     Aircraft_Handle& pad(const char* name = "Single Joystick") { return component<Aircraft_Handle>(name); }
 
     /// One frame whose touches are exactly these, phases included.
@@ -71,12 +71,12 @@ TEST_F(PadTouch, TapWindowCountsLatchesUntilItRunsDown) {
     };
     const Step steps[] = {
         {{}, -1, 0},
-        {{touch(0, in, TouchPhase::Began)}, 0, 1},                                      // opens the window
-        {{touch(0, in, TouchPhase::Ended)}, -1, 1},                                     // lifted: reset
-        {{touch(1, in, TouchPhase::Began)}, 1, 2},                                      // window still open
+        {{touch(0, in, TouchPhase::Began)}, 0, 1},                                        // opens the window
+        {{touch(0, in, TouchPhase::Ended)}, -1, 1},                                       // lifted: reset
+        {{touch(1, in, TouchPhase::Began)}, 1, 2},                                        // window still open
         {{touch(1, in, TouchPhase::Stationary), touch(2, in, TouchPhase::Began)}, 2, 3},  // takes over
-        {{}, -1, 3},                                                                    // window runs down
-        {{}, -1, 0},                                                                    // closed: count drops
+        {{}, -1, 3},                                                                      // window runs down
+        {{}, -1, 0},                                   // closed: count drops
         {{touch(3, in, TouchPhase::Began, 2)}, 3, 2},  // a new window; the touch's own count is larger
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {

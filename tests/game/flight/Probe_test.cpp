@@ -20,7 +20,7 @@ namespace {
 constexpr float kDt = 0.02f;
 
 class ProbeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
@@ -30,7 +30,8 @@ protected:
         registerSharedStateTypes();
         rayCast::registerType();
         std::string error;
-        const auto file = std::filesystem::path(SKYROUTE_SOURCE_DIR) / "tests/fixtures/flight/probe_world.json";
+        const auto file =
+            std::filesystem::path(SKYROUTE_SOURCE_DIR) / "tests/fixtures/flight/probe_world.json";
         ASSERT_TRUE(SceneLoader::loadFile(file, error)) << error;
         aircraft = GameObject::find("Aircraft");
         ASSERT_NE(aircraft, nullptr);

@@ -13,7 +13,7 @@ float degreesBetween(const Quat& a, const Quat& b) {
 }
 
 class SwitchboardYoke : public FlightSceneTest {
-protected:
+  protected:
     Yoke* yoke = nullptr;
     const Vec3 rest{0.2f, 1, 0.5f};
     const Vec3 restEuler{10, 0, 0};

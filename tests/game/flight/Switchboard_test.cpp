@@ -9,7 +9,7 @@ namespace {
 
 /// Counts the messages an aircraft (or one of its parts) receives.
 class MessageProbe : public Behaviour {
-public:
+  public:
     int gear = 0;
     int camera = 0;
     void landingDownGear() { ++gear; }
@@ -17,7 +17,7 @@ public:
 };
 
 class Switchboard : public FlightSceneTest {
-protected:
+  protected:
     void SetUp() override {
         FlightSceneTest::SetUp();
         TypeRegistry::add<MessageProbe>("SwitchboardTestMessageProbe")
@@ -121,20 +121,21 @@ TEST_P(SwitchboardRounding, TheLabelRoundsHalvesToTheEvenNeighbour) {
     EXPECT_EQ(label(), GetParam().shown) << GetParam().remaining;
 }
 
-INSTANTIATE_TEST_SUITE_P(Remaining, SwitchboardRounding,
-                         ::testing::Values(RoundingCase{2.5f, "Time : 2 Sec"}, RoundingCase{3.5f, "Time : 4 Sec"},
-                                           RoundingCase{0.5f, "Time : 0 Sec"}, RoundingCase{1.5f, "Time : 2 Sec"},
-                                           RoundingCase{42.3f, "Time : 42 Sec"},
-                                           RoundingCase{2.75f, "Time : 3 Sec"}, RoundingCase{0.25f, "Time : 0 Sec"},
-                                           RoundingCase{59.5f, "Time : 60 Sec"}));
+INSTANTIATE_TEST_SUITE_P(
+    Remaining, SwitchboardRounding,
+    ::testing::Values(RoundingCase{2.5f, "Time : 2 Sec"}, RoundingCase{3.5f, "Time : 4 Sec"},
+                      RoundingCase{0.5f, "Time : 0 Sec"}, RoundingCase{1.5f, "Time : 2 Sec"},
+                      RoundingCase{42.3f, "Time : 42 Sec"}, RoundingCase{2.75f, "Time : 3 Sec"},
+                      RoundingCase{0.25f, "Time : 0 Sec"}, RoundingCase{59.5f, "Time : 60 Sec"}));
 
 TEST_F(Switchboard, RunningOutOfTimeDoesNothingOnceTheLevelIsSettled) {
     struct Settled {
         const char* name;
         bool* flag;
     };
-    for (Settled s : {Settled{"complete", &GameManager_AP::isComplete}, Settled{"failed", &GameManager_AP::isFailed},
-                      Settled{"paused", &GameManager_AP::isPause}}) {
+    for (Settled s :
+         {Settled{"complete", &GameManager_AP::isComplete}, Settled{"failed", &GameManager_AP::isFailed},
+          Settled{"paused", &GameManager_AP::isPause}}) {
         Runtime::startApplication();
         ASSERT_TRUE(load("switch_timed.json"));
         *s.flag = true;

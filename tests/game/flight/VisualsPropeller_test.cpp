@@ -14,7 +14,7 @@ float degreesBetween(const Quat& a, const Quat& b) {
 }
 
 class Visuals : public FlightSceneTest {
-protected:
+  protected:
     static Quat turned(const char* path) { return object(path).transform().localRotation(); }
     static void expectTurn(const char* path, const Vec3& euler) {
         EXPECT_LT(degreesBetween(turned(path), quatFromEuler(euler)), 0.01f)
@@ -29,11 +29,9 @@ struct AxisCase {
 };
 
 const AxisCase kAxes[] = {
-    {"Aircraft/Propeller", {0, 0, 20}},
-    {"Aircraft/PropX", {10, 0, 0}},
+    {"Aircraft/Propeller", {0, 0, 20}}, {"Aircraft/PropX", {10, 0, 0}},
     {"Aircraft/PropXZ", {10, 0, 0}},  // the first axis set counts
-    {"Aircraft/PropYZ", {0, 10, 0}},
-    {"Aircraft/PropZ", {0, 0, 10}},
+    {"Aircraft/PropYZ", {0, 10, 0}},    {"Aircraft/PropZ", {0, 0, 10}},
     {"Aircraft/PropNone", {0, 0, 0}},
 };
 

@@ -34,14 +34,14 @@
 #include "game/state/Keys.h"
 #include "game/state/SharedStateTypes.h"
 #include "tests/game/menus/RecordingUrlOpener.h"
-#include "tests/support/SceneDocs.h"
 #include "tests/support/RecordedAudio.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
 /// Stands in for the loading slider: records every build index it is asked to load.
 class MenuTestSliderProbe : public Behaviour {
-public:
+  public:
     static inline std::vector<int> loads;
     void enableSlider(int index) { loads.push_back(index); }
     static void registerType() {
@@ -51,7 +51,7 @@ public:
 };
 
 class ClassicMenuTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
@@ -129,7 +129,9 @@ protected:
         input.pressKeyForOneFrame(Key::Escape);
         frame();
     }
-    void call(const char* method, const Arg& arg = {}) { ASSERT_TRUE(menu->callMethod(method, arg)) << method; }
+    void call(const char* method, const Arg& arg = {}) {
+        ASSERT_TRUE(menu->callMethod(method, arg)) << method;
+    }
 
     GameObject* object(const std::string& path) const {
         for (const auto& o : Runtime::objects())

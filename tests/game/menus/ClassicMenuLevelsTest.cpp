@@ -66,9 +66,15 @@ TEST_F(ClassicMenuTest, FeeTextOnlyOnTheLevelWhoseFeeIsDue) {
         const char* fee;
     };
     const Case cases[] = {
-        {0, 1, "Level Price : 10000"}, {1, 2, "Level Price : 10000"}, {2, 3, "Level Price : 20000"},
-        {3, 4, "Level Price : 30000"}, {4, 5, "Level Price : 40000"}, {5, 6, "Level Price : 50000"},
-        {2, 1, ""},                    {0, 2, ""},                    {6, 6, ""},
+        {0, 1, "Level Price : 10000"},
+        {1, 2, "Level Price : 10000"},
+        {2, 3, "Level Price : 20000"},
+        {3, 4, "Level Price : 30000"},
+        {4, 5, "Level Price : 40000"},
+        {5, 6, "Level Price : 50000"},
+        {2, 1, ""},
+        {0, 2, ""},
+        {6, 6, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.played) + " played, level " + std::to_string(c.level));
@@ -108,7 +114,7 @@ TEST_F(ClassicMenuTest, EntryFeeDecidesBetweenLifeDialogueAndLoading) {
         int buildIndex;  // 0: the life dialogue opens instead
     };
     const Case cases[] = {
-        {0, 1, 9999, 0}, {0, 1, 10000, 2}, {2, 3, 19999, 0}, {2, 3, 20000, 4},
+        {0, 1, 9999, 0},  {0, 1, 10000, 2}, {2, 3, 19999, 0}, {2, 3, 20000, 4},
         {5, 6, 49999, 0}, {5, 6, 50000, 7}, {2, 1, 0, 2},     {3, 2, 0, 3},
     };
     for (const Case& c : cases) {

@@ -6,7 +6,9 @@ namespace sky::test {
 
 namespace {
 
-Animation& clips(GameObject* o) { return *o->getComponent<Animation>(); }
+Animation& clips(GameObject* o) {
+    return *o->getComponent<Animation>();
+}
 
 }  // namespace
 

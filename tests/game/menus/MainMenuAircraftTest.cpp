@@ -11,8 +11,8 @@ TEST_F(MainMenuTest, StartButtonNeedsTheMissionsMinimumAircraft) {
         bool enabled;
     };
     const Case cases[] = {
-        {1, 0, true},  {1, 1, false}, {0, 0, false}, {0, 1, true},  {-2, 1, true}, {2, 0, false},
-        {3, 1, true},  {4, 1, false}, {5, 2, true},  {6, 2, false}, {8, 3, true},  {9, 3, false},
+        {1, 0, true},  {1, 1, false},  {0, 0, false}, {0, 1, true},  {-2, 1, true},  {2, 0, false},
+        {3, 1, true},  {4, 1, false},  {5, 2, true},  {6, 2, false}, {8, 3, true},   {9, 3, false},
         {12, 4, true}, {13, 4, false}, {13, 5, true}, {15, 5, true}, {99, 4, false},
     };
     Prefs::setInt(keys::ModeSelection, keys::ModeMissions);
@@ -45,7 +45,8 @@ TEST_F(MainMenuTest, PlayButtonOfMissionsShowsTheAlertOfTheMissionsBand) {
         int mission;
         int alert;
     };
-    const Case cases[] = {{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {8, 3}, {9, 4}, {12, 4}, {13, 4}, {15, 4}};
+    const Case cases[] = {{1, 0}, {2, 1}, {3, 1},  {4, 2},  {5, 2}, {6, 3},
+                          {8, 3}, {9, 4}, {12, 4}, {13, 4}, {15, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mission);
         Prefs::setInt(keys::ModeSelection, keys::ModeMissions);
@@ -75,7 +76,7 @@ TEST_F(MainMenuTest, PurchaseNeedsAtLeastThePrice) {
         bool bought;
     };
     const Case cases[] = {
-        {2, 6000, true},  {2, 5999, false},  {3, 9000, true},  {3, 8999, false},  {4, 13000, true},
+        {2, 6000, true},   {2, 5999, false}, {3, 9000, true},   {3, 8999, false}, {4, 13000, true},
         {4, 12999, false}, {5, 20000, true}, {5, 19999, false}, {6, 25000, true}, {6, 24999, false},
     };
     for (const Case& c : cases) {

@@ -35,13 +35,13 @@
 #include "game/state/Keys.h"
 #include "game/state/SharedStateTypes.h"
 #include "tests/game/menus/RecordingUrlOpener.h"
-#include "tests/support/SceneDocs.h"
 #include "tests/support/RecordedAudio.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
 class MainMenuTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
@@ -87,7 +87,8 @@ protected:
         ASSERT_TRUE(SceneLoader::loadDocument(doc, "main_menu.json", error)) << error;
         menu = GameObject::find("MainMenu")->getComponent<MainMenuManager_AP>();
         ASSERT_NE(menu, nullptr);
-        const char* sources[] = {"Click", "Swipe", "Engine1", "Engine2", "Engine3", "Engine4", "Engine5", "Engine6"};
+        const char* sources[] = {"Click",   "Swipe",   "Engine1", "Engine2",
+                                 "Engine3", "Engine4", "Engine5", "Engine6"};
         for (const char* name : sources)
             object(std::string("Sounds/") + name)->getComponent<AudioSource>()->clip =
                 AudioClip::fromSamples(name, 1, 8000, std::vector<std::int16_t>(800, 1200));
@@ -101,7 +102,9 @@ protected:
     }
 
     void frame() { Runtime::frame(kDt); }
-    void call(const char* method, const Arg& arg = {}) { ASSERT_TRUE(menu->callMethod(method, arg)) << method; }
+    void call(const char* method, const Arg& arg = {}) {
+        ASSERT_TRUE(menu->callMethod(method, arg)) << method;
+    }
 
     GameObject* object(const std::string& path) const {
         for (const auto& o : Runtime::objects())
@@ -113,7 +116,9 @@ protected:
         return o && o->activeSelf();
     }
     void setShown(const std::string& path, bool on) { object(path)->setActive(on); }
-    bool interactable(const std::string& path) const { return object(path)->getComponent<Button>()->interactable; }
+    bool interactable(const std::string& path) const {
+        return object(path)->getComponent<Button>()->interactable;
+    }
     int plays(const char* clip) const { return recorder->startsOf(clip); }
     /// Which of a numbered row of objects are shown, as "0100".
     std::string row(const std::string& prefix, int from, int to) const {
@@ -129,8 +134,8 @@ protected:
     }
     /// The seven previews: aircraft 1 for missions and training, then aircraft 2 to 6.
     std::string previews() const {
-        return std::string(shown("Environment/Helicopter") ? "1" : "0") + (shown("Environment/Plane") ? "1" : "0") +
-               row("Environment/Heli", 2, 6);
+        return std::string(shown("Environment/Helicopter") ? "1" : "0") +
+               (shown("Environment/Plane") ? "1" : "0") + row("Environment/Heli", 2, 6);
     }
 
     bool errorsExpected = false;

@@ -18,8 +18,8 @@ TEST_F(MainMenuTest, ReturnFromALevelOpensTheNextStepOfItsMode) {
         {keys::ModeRescue, keys::R_RedCircle, 7, {"UI/Rescue"}},
         {keys::ModeRescue, keys::R_RedCircle, 8, {"UI/Modes"}},
     };
-    const std::vector<const char*> panels = {"UI/Selection", "Environment", "UI/Modes", "UI/Training",
-                                             "UI/Rescue",    "UI/Missions"};
+    const std::vector<const char*> panels = {"UI/Selection", "Environment", "UI/Modes",
+                                             "UI/Training",  "UI/Rescue",   "UI/Missions"};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.progressKey) + " = " + std::to_string(c.progress));
         Prefs::setInt(keys::ModeSelection, c.mode);
@@ -169,7 +169,8 @@ TEST_F(MainMenuTest, LinksOpenOnlyWhileOnline) {
     Application::setReachabilityOverride(NetworkReachability::ReachableViaCarrierDataNetwork);
     for (const char* m : {"MoreGames", "RateUs", "PrivacyPolicy"}) call(m);
     const std::vector<std::string> expected = {"https://store.example.test/developer",
-                                               "https://store.example.test/skyroute", "https://example.test/privacy"};
+                                               "https://store.example.test/skyroute",
+                                               "https://example.test/privacy"};
     EXPECT_EQ(urls.opened, expected);
 }
 

@@ -8,7 +8,7 @@
 namespace sky::test {
 
 class RecordingUrlOpener : public UrlOpener {
-public:
+  public:
     std::vector<std::string> opened;
     bool open(const std::string& url) override {
         opened.push_back(url);

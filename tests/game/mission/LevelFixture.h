@@ -44,8 +44,8 @@
 #include "game/mission/objectives_trainny.h"
 #include "game/state/Keys.h"
 #include "game/state/SharedStateTypes.h"
-#include "tests/support/SceneDocs.h"
 #include "tests/support/RecordedAudio.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 

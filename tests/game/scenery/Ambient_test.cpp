@@ -213,7 +213,7 @@ TEST_F(SceneryTest, StaringMovementSteersByTheStickOnlyWhenCalled) {
 }
 
 class AirportTest : public SceneryTest {
-protected:
+  protected:
     void SetUp() override {
         SceneryTest::SetUp();
         loadFixture("airport.json");

@@ -12,7 +12,7 @@ struct FixedDisplayBridge final : AndroidBridge {
 };
 
 class DeviceTest : public SceneryTest {
-protected:
+  protected:
     void SetUp() override {
         SceneryTest::SetUp();
         AndroidBridge::set(&bridge);

@@ -27,7 +27,7 @@ const char* const kPropertyOrder[] = {"_Color",
                                       "_FogWaveFreqZ"};
 
 class FogTest : public SceneryTest {
-protected:
+  protected:
     void SetUp() override {
         SceneryTest::SetUp();
         loadFixture("fog.json");

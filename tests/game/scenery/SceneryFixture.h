@@ -39,7 +39,7 @@
 namespace sky::test {
 
 class SceneryTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
@@ -111,7 +111,6 @@ protected:
         for (int i = 0; i < n; ++i) frame(dt);
     }
     void runFor(float seconds, float dt = kDt) { frames(int(seconds / dt + 0.5f), dt); }
-
 };
 
 }  // namespace sky::test

@@ -1,4 +1,6 @@
 // The terrain's collider takes the shape of the terrain mesh drawn on the same object.
+#include "game/scenery/TerrainGround.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
@@ -7,7 +9,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/scenery/TerrainGround.h"
 
 namespace sky::test {
 namespace {
@@ -26,17 +27,16 @@ class TerrainGroundTest : public ::testing::Test {
 
     static bool load(const Json& components, std::string& error) {
         const Json doc = {{"name", "Ground"},
-                          {"objects",
-                           Json::array({{{"name", "Terrain"},
-                                         {"transform", {{"position", {0, -5, 0}}}},
-                                         {"components", components}}})}};
+                          {"objects", Json::array({{{"name", "Terrain"},
+                                                    {"transform", {{"position", {0, -5, 0}}}},
+                                                    {"components", components}}})}};
         return SceneLoader::loadDocument(doc, "ground.json", error);
     }
 };
 
 TEST_F(TerrainGroundTest, RaysMeetTheGroundWhereTheMeshIsDrawn) {
     const Json mesh = {{"kind", "terrain"}, {"size", {200, 120}}, {"resolution", 24}, {"height", 30},
-                       {"seed", 5},        {"octaves", 3},        {"featureSize", 50}};
+                       {"seed", 5},         {"octaves", 3},       {"featureSize", 50}};
     std::string error;
     ASSERT_TRUE(load(Json::array({{{"type", "MeshRenderer"}, {"mesh", mesh}},
                                   {{"type", "TerrainCollider"}},  // left at its defaults: flat, 100 × 100
@@ -46,7 +46,8 @@ TEST_F(TerrainGroundTest, RaysMeetTheGroundWhereTheMeshIsDrawn) {
     Runtime::frame(0.02f);
     const Mesh* drawn = GameObject::find("Terrain")->getComponent<MeshRenderer>()->mesh();
     ASSERT_NE(drawn, nullptr);
-    ASSERT_GT(drawn->heightGrid().maxHeight() - drawn->heightGrid().minHeight(), 1.0f) << "hilly enough to tell";
+    ASSERT_GT(drawn->heightGrid().maxHeight() - drawn->heightGrid().minHeight(), 1.0f)
+        << "hilly enough to tell";
 
     for (const Vec2 xz : {Vec2(0, 0), Vec2(-73.5f, 41), Vec2(88, -55), Vec2(-99, -59)}) {
         const auto hit = Physics::raycast({xz.x, 100, xz.y}, {0, -1, 0});
@@ -61,7 +62,9 @@ TEST_F(TerrainGroundTest, WithoutItsPartsItSaysWhatIsMissing) {
     const Json flat = {{"kind", "box"}};
     const Json cases[] = {
         Json::array({{{"type", "TerrainGround"}}}),
-        Json::array({{{"type", "MeshRenderer"}, {"mesh", flat}}, {{"type", "TerrainCollider"}}, {{"type", "TerrainGround"}}}),
+        Json::array({{{"type", "MeshRenderer"}, {"mesh", flat}},
+                     {{"type", "TerrainCollider"}},
+                     {{"type", "TerrainGround"}}}),
     };
     for (const Json& components : cases) {
         Runtime::startApplication();

@@ -92,17 +92,19 @@ TEST_F(StoreTest, UnreadableStampStartsCountingAfreshAndGrantsNothing) {
 
 TEST(LocalClockText, ReadsOnlyItsOwnFixedForm) {
     namespace c = std::chrono;
-    const LocalTime leap = c::local_days{c::year{2028} / c::February / 29} + c::hours{23} + minutes{59} + seconds{59};
+    const LocalTime leap =
+        c::local_days{c::year{2028} / c::February / 29} + c::hours{23} + minutes{59} + seconds{59};
     EXPECT_EQ(LocalClock::format(leap), "02/29/2028 23:59:59");
     EXPECT_EQ(LocalClock::parse("02/29/2028 23:59:59"), leap);
-    const LocalTime early = c::local_days{c::year{2026} / c::January / 5} + c::hours{7} + minutes{3} + seconds{9};
+    const LocalTime early =
+        c::local_days{c::year{2026} / c::January / 5} + c::hours{7} + minutes{3} + seconds{9};
     EXPECT_EQ(LocalClock::parse(LocalClock::format(early)), early);
 
-    for (const char* bad : {"", "12/22/2026", "12/22/2026 22:52", "22.12.2026 22:52:41", "2026-12-22 22:52:41",
-                            "02/29/2027 10:00:00", "13/01/2026 10:00:00", "00/10/2026 10:00:00",
-                            "12/22/2026 24:00:00", "12/22/2026 22:60:00", "12/22/2026 22:52:60",
-                            " 12/22/2026 22:52:41", "12/22/2026 22:52:41 ", "1a/22/2026 22:52:41",
-                            "12/22/2026 22:52:41 PM"})
+    for (const char* bad :
+         {"", "12/22/2026", "12/22/2026 22:52", "22.12.2026 22:52:41", "2026-12-22 22:52:41",
+          "02/29/2027 10:00:00", "13/01/2026 10:00:00", "00/10/2026 10:00:00", "12/22/2026 24:00:00",
+          "12/22/2026 22:60:00", "12/22/2026 22:52:60", " 12/22/2026 22:52:41", "12/22/2026 22:52:41 ",
+          "1a/22/2026 22:52:41", "12/22/2026 22:52:41 PM"})
         EXPECT_FALSE(LocalClock::parse(bad)) << '"' << bad << '"';
 }
 

@@ -192,11 +192,8 @@ TEST_F(StoreTest, SelectLevelDialogueSendsTheLevelMessage) {
         const char* message;  // nullptr: none
     };
     const Case cases[] = {
-        {false, 4, "level1_Button"},
-        {true, 3, "level3_Button"},
-        {true, 6, "level6_Button"},
-        {true, 1, nullptr},
-        {true, 7, nullptr},
+        {false, 4, "level1_Button"}, {true, 3, "level3_Button"}, {true, 6, "level6_Button"},
+        {true, 1, nullptr},          {true, 7, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.continuing) + "/" + std::to_string(c.unlocked));

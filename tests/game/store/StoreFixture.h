@@ -29,14 +29,14 @@
 #include "game/state/SharedStateTypes.h"
 #include "game/store/LocalClock.h"
 #include "game/store/Store_Manager.h"
-#include "tests/support/SceneDocs.h"
 #include "tests/support/RecordedAudio.h"
+#include "tests/support/SceneDocs.h"
 
 namespace sky::test {
 
 /// Records the level messages that reach "Main_Menu" and its children.
 class StoreTestLevelProbe : public Behaviour {
-public:
+  public:
     static inline std::vector<std::string> received;
     void level1_Button() { received.push_back(gameObject().name() + ":level1_Button"); }
     void level2_Button() { received.push_back(gameObject().name() + ":level2_Button"); }
@@ -56,12 +56,13 @@ public:
 };
 
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
     /// 12/22/2026 22:52:41, the moment the clock is pinned to.
     static LocalTime base() {
         namespace c = std::chrono;
-        return c::local_days{c::year{2026} / c::December / 22} + c::hours{22} + c::minutes{52} + c::seconds{41};
+        return c::local_days{c::year{2026} / c::December / 22} + c::hours{22} + c::minutes{52} +
+               c::seconds{41};
     }
 
     void SetUp() override {
@@ -132,7 +133,9 @@ protected:
     void runFor(float seconds) {
         for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) frame();
     }
-    void call(const char* method, const Arg& arg = {}) { ASSERT_TRUE(store->callMethod(method, arg)) << method; }
+    void call(const char* method, const Arg& arg = {}) {
+        ASSERT_TRUE(store->callMethod(method, arg)) << method;
+    }
 
     GameObject* object(const std::string& path) const {
         for (const auto& o : Runtime::objects())
@@ -143,7 +146,9 @@ protected:
         GameObject* o = object(path);
         return o && o->activeInHierarchy();
     }
-    const std::string& text(const std::string& path) const { return object(path)->getComponent<Text>()->text; }
+    const std::string& text(const std::string& path) const {
+        return object(path)->getComponent<Text>()->text;
+    }
     int clicks() const { return recorder->startsOf("click"); }
     /// Which of the seven display models are shown, as "0100000".
     std::string models() const {

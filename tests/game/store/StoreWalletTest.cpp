@@ -10,7 +10,8 @@ TEST_F(StoreTest, FirstRunWritesDefaultsAndShowsThem) {
     EXPECT_EQ(Prefs::getInt(keys::p_Cash), 50000);
     EXPECT_EQ(Prefs::getInt(keys::health_Index), 30000);
     EXPECT_EQ(Prefs::getString(keys::lastTime), "12/22/2026 22:52:41");
-    for (const char* label : {"Store/CashMenu", "Store/CashStore", "Store/CashLevels"}) EXPECT_EQ(text(label), "50000");
+    for (const char* label : {"Store/CashMenu", "Store/CashStore", "Store/CashLevels"})
+        EXPECT_EQ(text(label), "50000");
     for (const char* label : {"Store/LifeMenu", "Store/LifeStore", "Store/Level/LifeLevels"})
         EXPECT_EQ(text(label), "30000");
     EXPECT_FALSE(shown("Store/LifeDialogue"));
@@ -118,7 +119,8 @@ TEST_F(StoreTest, CashLabelsFollowTheStoreEveryFrame) {
     load();
     Prefs::setInt(keys::p_Cash, 777);
     frame();
-    for (const char* label : {"Store/CashMenu", "Store/CashStore", "Store/CashLevels"}) EXPECT_EQ(text(label), "777");
+    for (const char* label : {"Store/CashMenu", "Store/CashStore", "Store/CashLevels"})
+        EXPECT_EQ(text(label), "777");
     EXPECT_EQ(store->cash, 777);
 
     // One label already showing the balance is enough: the others are left alone.

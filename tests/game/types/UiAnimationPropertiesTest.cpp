@@ -79,10 +79,9 @@ TEST_F(UiAnimationTest, AlphaKeepsTheColourAndAnObjectWithoutTheWidgetIsLeftAlon
 
 TEST_F(UiAnimationTest, AKeyWithTheWrongNumberOfValuesIsRefusedWhenTheClipIsRead) {
     AnimationClip clip;
-    const std::string err = parseClip(
-        Json::parse(R"({"name": "Bad", "length": 1, "tracks": [
+    const std::string err = parseClip(Json::parse(R"({"name": "Bad", "length": 1, "tracks": [
             {"path": "Face", "property": "color", "keys": [[0, [1, 0, 0]]]}]})"),
-        clip);
+                                      clip);
     EXPECT_NE(err.find("color"), std::string::npos) << err;
 }
 
