@@ -57,6 +57,7 @@
 #include "game/mission/HandScripts.h"
 #include "game/mission/LevelCompRecue.h"
 #include "game/mission/LevelUnlocked.h"
+#include "game/mission/MissionGroups.h"
 #include "game/mission/Levelcomplete.h"
 #include "game/mission/Levelcomplete_trainny.h"
 #include "game/mission/Lvl5Scripts.h"
@@ -162,6 +163,7 @@ void registerGameTypes() {
     HandScripts::registerType();
     LevelCompRecue::registerType();
     LevelUnlocked::registerType();
+    MissionGroups::registerType();
     Levelcomplete::registerType();
     Levelcomplete_trainny::registerType();
     Lvl5Scripts::registerType();

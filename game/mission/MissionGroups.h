@@ -1,0 +1,27 @@
+#pragma once
+// Lets one scene hold several levels: before anything of theirs starts, shows the scene group of the
+// level that the mode's level key names and hides the others, so each level sees only its own start
+// pose, route, zones and events. The groups are stored hidden so that no hidden level ever wakes.
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+
+namespace sky {
+
+class MissionGroups : public Behaviour {
+  public:
+    static void registerType();
+
+    std::string levelKey = "NewLevels";
+    int firstLevel = 1;  // the level that groups[0] holds
+    std::vector<Ref<GameObject>> groups;
+
+    void awake() override;
+
+    /// The index into groups for a stored level number: out of range falls back to the first group,
+    /// so the scene stays playable when opened on its own.
+    int groupFor(int level) const;
+};
+
+}  // namespace sky
