@@ -87,7 +87,7 @@ bool SceneBuilder::buildScene(const Json& doc, const std::string& label, std::st
         if (!root) return false;
         scope.roots.push_back(root);
     }
-    if (!resolve(scope)) return false;
+    if (!resolve(scope) || !resolveSceneRefs(scope.roots, label)) return false;
     if (sceneName) *sceneName = name;
     return true;
 }
@@ -96,7 +96,13 @@ GameObject* SceneBuilder::buildPrefab(std::string_view prefabPath, Transform* pa
     placement_ = parent;
     const std::string written(prefabPath);
     Scope scope = newScope("instantiatePrefab");
-    return buildPrefabRoot(written, parent, scope, "", 0);
+    GameObject* root = buildPrefabRoot(written, parent, scope, "", 0);
+    if (!root || sceneRefs_.empty()) return root;
+    // Made at run time: scene-rooted paths name the top-level objects of the active scene.
+    std::vector<GameObject*> roots;
+    for (const auto& o : Runtime::objects())
+        if (!o->transform().parent() && o->scene() == Runtime::activeScene()) roots.push_back(o.get());
+    return resolveSceneRefs(roots, "the active scene") ? root : nullptr;
 }
 
 void SceneBuilder::destroyBuilt() {
@@ -370,44 +376,108 @@ const Json* SceneBuilder::prefabDocument(const std::filesystem::path& file, cons
     return &prefabCache_.emplace(key, std::move(doc)).first->second;
 }
 
+// "*" in an override path stands for every child at that depth, so one block sets the same wiring
+// on a whole set of instances (every aircraft of the rig) instead of one copy per instance.
+bool SceneBuilder::overrideTargets(GameObject& root, std::string_view relative, std::vector<GameObject*>& out,
+                                   std::string& why) {
+    if (relative.empty()) {
+        out.push_back(&root);
+        return true;
+    }
+    const auto star = relative.find('*');
+    if (star == std::string_view::npos) {
+        GameObject* target = PathFinder::findBelow(root, relative, why);
+        if (target) out.push_back(target);
+        return target != nullptr;
+    }
+    const bool wholePart = (star == 0 || relative[star - 1] == '/') &&
+                           (star + 1 == relative.size() || relative[star + 1] == '/');
+    if (!wholePart) {
+        why = "\"*\" must stand alone between slashes";
+        return false;
+    }
+    GameObject* at = &root;
+    if (star > 0) {
+        at = PathFinder::findBelow(root, relative.substr(0, star - 1), why);
+        if (!at) return false;
+    }
+    const std::string_view rest = star + 1 < relative.size() ? relative.substr(star + 2) : std::string_view{};
+    if (at->transform().children().empty()) {
+        why = "\"" + at->name() + "\" has no children for \"*\"";
+        return false;
+    }
+    for (Transform* child : at->transform().children())
+        if (!overrideTargets(child->gameObject(), rest, out, why)) return false;
+    return true;
+}
+
 bool SceneBuilder::applyOverrides(const Json& overrides, GameObject& root, Scope& scope,
                                   const std::string& path) {
     if (!overrides.is_object())
         return fail(scope.label + ": " + path +
                     ": overrides: expected an object {\"Child/Path\": {\"Type\": {\"field\": value}}}");
+    std::vector<GameObject*> targets;
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
         const std::string& relative = it.key();
-        GameObject* target = &root;
-        if (!relative.empty()) {
-            std::string why;
-            target = PathFinder::findBelow(root, relative, why);
-            if (!target)
-                return fail(scope.label + ": " + path + ": overrides " + inQuotes(relative) + ": " + why);
-        }
-        const std::string targetPath = relative.empty() ? path : path + "/" + relative;
+        std::string why;
+        targets.clear();
+        if (!overrideTargets(root, relative, targets, why))
+            return fail(scope.label + ": " + path + ": overrides " + inQuotes(relative) + ": " + why);
         if (!it->is_object())
-            return fail(scope.label + ": " + targetPath +
+            return fail(scope.label + ": " + join(path, relative) +
                         ": overrides: expected {\"Type\": {\"field\": value}}");
-        for (auto ct = it->begin(); ct != it->end(); ++ct) {
-            const std::string& typeName = ct.key();
-            if (!TypeRegistry::find(typeName))
-                return fail(scope.label + ": " + targetPath + ": overrides: unknown component type " +
-                            inQuotes(typeName));
-            Component* component = nullptr;
-            for (const auto& c : target->components())
-                if (c->type() && c->type()->name() == typeName) {
-                    component = c.get();
-                    break;
-                }
-            if (!component)
-                return fail(scope.label + ": " + targetPath + ": overrides: the object has no " + typeName +
-                            " to override");
-            if (!ct->is_object())
-                return fail(scope.label + ": " + targetPath + ": " + typeName +
-                            ": overrides: expected {\"field\": value}");
-            if (!setFields(*ct, *component, scope, targetPath, false)) return false;
+        const std::size_t rootLength = root.path().size() + 1;
+        for (GameObject* target : targets) {
+            const std::string targetPath =
+                target == &root ? path : path + "/" + target->path().substr(rootLength);
+            if (!applyOverride(*it, *target, scope, targetPath)) return false;
         }
     }
+    return true;
+}
+
+bool SceneBuilder::applyOverride(const Json& types, GameObject& target, Scope& scope,
+                                 const std::string& targetPath) {
+    for (auto ct = types.begin(); ct != types.end(); ++ct) {
+        const std::string& typeName = ct.key();
+        if (typeName == "transform" || typeName == "active" || typeName == "tag") {
+            if (!applyObjectOverride(typeName, *ct, target, scope, targetPath)) return false;
+            continue;
+        }
+        if (!TypeRegistry::find(typeName))
+            return fail(scope.label + ": " + targetPath + ": overrides: unknown component type " +
+                        inQuotes(typeName));
+        Component* component = nullptr;
+        for (const auto& c : target.components())
+            if (c->type() && c->type()->name() == typeName) {
+                component = c.get();
+                break;
+            }
+        if (!component)
+            return fail(scope.label + ": " + targetPath + ": overrides: the object has no " + typeName +
+                        " to override");
+        if (!ct->is_object())
+            return fail(scope.label + ": " + targetPath + ": " + typeName +
+                        ": overrides: expected {\"field\": value}");
+        if (!setFields(*ct, *component, scope, targetPath, false)) return false;
+    }
+    return true;
+}
+
+// A shared part placed by a level takes its pose, its shown flag and its tag from the level the same
+// way it takes field values, so that no level copies the part to move it.
+bool SceneBuilder::applyObjectOverride(const std::string& key, const Json& value, GameObject& target,
+                                       Scope& scope, const std::string& path) {
+    if (key == "transform") return readTransform(value, target.transform(), scope, path);
+    if (key == "tag") {
+        if (!value.is_string()) return fail(scope.label + ": " + path + ": overrides: tag: expected a text");
+        target.setTag(value.get<std::string>());
+        return true;
+    }
+    bool on = true;
+    if (auto err = decodeValue(value, on, scope.ctx); !err.empty())
+        return fail(scope.label + ": " + path + ": overrides: active: " + err);
+    target.setActive(on);
     return true;
 }
 
@@ -416,7 +486,11 @@ bool SceneBuilder::applyOverrides(const Json& overrides, GameObject& root, Scope
 bool SceneBuilder::resolve(Scope& scope) {
     if (scope.ctx.pending.empty()) return true;
     const PathFinder finder(scope.roots);
-    for (const DecodeContext::PendingRef& ref : scope.ctx.pending) {
+    for (DecodeContext::PendingRef& ref : scope.ctx.pending) {
+        if (!ref.path.empty() && ref.path.front() == '/') {
+            sceneRefs_.push_back({scope.label, std::move(ref)});
+            continue;
+        }
         const std::string where = scope.label + ": " + ref.where + ": reference " + inQuotes(ref.path) + ": ";
         std::string why;
         GameObject* target = finder.find(ref.path, why);
@@ -424,6 +498,27 @@ bool SceneBuilder::resolve(Scope& scope) {
         if (std::string err = ref.assign(target, ref.componentType); !err.empty()) return fail(where + err);
     }
     scope.ctx.pending.clear();
+    return true;
+}
+
+bool SceneBuilder::resolveSceneRefs(const std::vector<GameObject*>& roots, const std::string& sceneLabel) {
+    const PathFinder finder(roots);
+    for (const SceneRef& scene : sceneRefs_) {
+        const DecodeContext::PendingRef& ref = scene.ref;
+        const std::string where = scene.label + ": " + ref.where + ": reference " + inQuotes(ref.path) + ": ";
+        const std::string in = scene.label == sceneLabel ? "" : " (placed in " + sceneLabel + ")";
+        std::string why;
+        GameObject* target = finder.find(std::string_view(ref.path).substr(1), why);
+        if (!target) {
+            const std::string_view file = "the top of the file";
+            if (const auto at = why.find(file); at != std::string::npos)
+                why.replace(at, file.size(), "the top of the scene");
+            return fail(where + why + in);
+        }
+        if (std::string err = ref.assign(target, ref.componentType); !err.empty())
+            return fail(where + err + in);
+    }
+    sceneRefs_.clear();
     return true;
 }
 

@@ -12,6 +12,10 @@
 // the instance's name. Values in an instance's "overrides" are written in the enclosing file and
 // resolve there. A prefab's references are settled as soon as its instance is built, before the
 // overrides of the enclosing file are applied.
+//
+// A path that starts with "/" is scene-rooted: it names the top-level objects of the whole load
+// instead of those of its own file, and is resolved once everything is built. That is how a shared
+// part reaches the objects each level provides ("/MissionCenter") without the level wiring them in.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -45,6 +49,10 @@ class SceneBuilder {
         std::vector<GameObject*> roots;
         DecodeContext ctx;
     };
+    struct SceneRef {
+        std::string label;  // the file it is written in
+        DecodeContext::PendingRef ref;
+    };
     struct PrefabFrame {
         std::string written;  // as the including file names it
         std::string key;      // normalised path
@@ -69,15 +77,22 @@ class SceneBuilder {
     bool setField(const std::string& key, const Json& value, Component& c, Scope& scope,
                   const std::string& path);
     bool applyOverrides(const Json& overrides, GameObject& root, Scope& scope, const std::string& path);
+    bool applyOverride(const Json& types, GameObject& target, Scope& scope, const std::string& targetPath);
+    static bool overrideTargets(GameObject& root, std::string_view relative, std::vector<GameObject*>& out,
+                                std::string& why);
     bool checkKeys(const Json& j, std::initializer_list<const char*> allowed, const char* what,
                    const Scope& scope, const std::string& path);
     bool resolve(Scope& scope);
+    bool resolveSceneRefs(const std::vector<GameObject*>& roots, const std::string& sceneLabel);
+    bool applyObjectOverride(const std::string& key, const Json& value, GameObject& target, Scope& scope,
+                             const std::string& path);
     bool fail(std::string message);
 
     std::string contentRoot_;
     Transform* placement_ = nullptr;  // parent of the top-level objects of this load
     std::vector<GameObject*> placed_;
     std::vector<PrefabFrame> prefabStack_;
+    std::vector<SceneRef> sceneRefs_;
     std::map<std::string, Json> prefabCache_;
     std::string error_;
 };

@@ -8,8 +8,9 @@
 // A field whose own name is "type" or "fields" goes inside "fields": {"type": ...} of its component.
 // A prefab instance: {"prefab": "prefabs/x.json", "name": "NewRootName", "transform": {...},
 // "active": bool, "overrides": {"Child/Path": {"Class": {"field": value}}, "": {... the root ...}}};
-// an override sets the first component of that class on the object. A prefab file holds exactly
-// one root in "objects".
+// an override sets the first component of that class on the object; the keys "transform", "active"
+// and "tag" set the object's own pose, shown flag and tag. An override path may go down into nested
+// instances ("Rig/HUD/Boost"). A prefab file holds exactly one root in "objects".
 //
 // References {"ref": "A/B", "component": "Class"} are resolved once every object of their file
 // exists, in the file they are written in: the path starts at that file's top-level objects, as
@@ -17,6 +18,9 @@
 // root's name in the prefab file) and point into each instance, however it is renamed; a scene
 // reaches into an instance through the instance's name ("HUD/Panel/Button"); override values
 // belong to the file that writes them. A path that matches two objects of one name is an error.
+// A path that starts with "/" starts at the top of the whole scene instead, wherever it is written:
+// a shared part names what every level provides ("/MissionCenter"); made at run time, it names the
+// top-level objects of the active scene.
 //
 // awake/onEnable of the new objects run after the whole file is built and its references set.
 #include <filesystem>

@@ -54,6 +54,51 @@ TEST_F(SceneTest, NestedPrefabsTakeOverridesFromEveryLevel) {
     EXPECT_EQ(pathOf(probeAt("Airport/ControlTower")->marker), "Airport/ControlTower/Beacon");
 }
 
+TEST_F(SceneTest, ALevelSetsPartsInsideNestedInstancesAndPartsReachTheScene) {
+    loadFixture("scenes/Kit.json");
+    // The scene's override reaches two prefabs down and beats the enclosing part's own.
+    GameObject* beacon = at("Rig/Airport/ControlTower/Beacon");
+    ASSERT_NE(beacon, nullptr);
+    EXPECT_EQ(markerAt(beacon)->id, 11);
+    EXPECT_EQ(beacon->transform().localPosition(), Vec3(1, 2, 3));
+    EXPECT_FALSE(beacon->activeSelf());
+    EXPECT_EQ(beacon->tag(), "Lamp");
+    EXPECT_NEAR(at("Rig/Airport/Apron")->transform().localEulerAngles().y, 90, 1e-3);
+    // Overridden pose keeps the rest of the transform; "*" reaches every child.
+    EXPECT_EQ(at("Rig/Airport/ControlTower")->transform().localPosition(), Vec3(0, 10, 0));
+    EXPECT_EQ(at("Rig/Airport/ControlTower")->transform().localScale(), Vec3(2, 2, 2));
+    EXPECT_EQ(at("Rig/Airport/Apron")->transform().localScale(), Vec3(2, 2, 2));
+    EXPECT_EQ(at("Rig/Wiring")->transform().localScale(), Vec3(1, 1, 1));
+
+    // "/" paths written in the part land on the level's own objects; the part's own paths stay inside.
+    Probe* wiring = probeAt("Rig/Wiring");
+    EXPECT_EQ(pathOf(wiring->target), "Pad");
+    EXPECT_EQ(pathOf(wiring->anchor), "Pad/Light");
+    EXPECT_EQ(pathOf(wiring->marker), "Rig/Airport/ControlTower/Beacon");
+    EXPECT_EQ(wiring->awakeTarget, "Pad");
+
+    Probe* watcher = probeAt("Watcher");
+    EXPECT_EQ(pathOf(watcher->target), "Rig/Airport/ControlTower/Beacon");
+    ASSERT_EQ(watcher->route.size(), 2u);
+    EXPECT_EQ(pathOf(watcher->route[0]), "Pad");
+    EXPECT_EQ(pathOf(watcher->route[1]), "Rig/Wiring");
+}
+
+TEST_F(SceneTest, APartMadeAtRunTimeFindsTheActiveScenesObjects) {
+    std::string error;
+    EXPECT_EQ(SceneLoader::instantiatePrefab("prefabs/rig.json", nullptr, error), nullptr);
+    EXPECT_NE(error.find("no object \"Pad\" at the top of the scene (placed in the active scene)"),
+              std::string::npos)
+        << error;
+    EXPECT_TRUE(Runtime::objects().empty()) << "a part that cannot be wired leaves nothing";
+
+    GameObject* pad = GameObject::create("Pad");
+    GameObject::create("Light")->transform().setParent(&pad->transform(), false);
+    GameObject* rig = SceneLoader::instantiatePrefab("prefabs/rig.json", nullptr, error);
+    ASSERT_NE(rig, nullptr) << error;
+    EXPECT_EQ(rig->transform().find("Wiring")->gameObject().getComponent<Probe>()->target.get(), pad);
+}
+
 TEST_F(SceneTest, APrefabMadeAtRunTimeWakesWithItsReferencesSet) {
     GameObject* field = GameObject::create("Field");
     field->transform().setPosition({5, 0, 0});
