@@ -5,6 +5,7 @@
 #include "app/Autopilot.h"
 #include "app/FrameLoop.h"
 #include "app/Report.h"
+#include "app/RestTilt.h"
 #include "app/ScenarioParser.h"
 #include "app/ScenarioRunner.h"
 #include "engine/input/Input.h"
@@ -52,6 +53,8 @@ int runHeadless(const AppOptions& options, const AppHooks& hooks, std::ostream& 
     const int startStep = scripted ? firstSceneStep(scenario) : -1;
 
     ScriptedInput input;
+    // Until a tilt step says otherwise, the device is held in the hands as in the window.
+    input.setTilt(kRestTilt);
     // Input keeps a pointer to its source; leave none behind once this run's device is gone.
     struct Unplug {
         ~Unplug() { Input::setSource(nullptr); }

@@ -6,6 +6,8 @@
 // (0, 0, -1), would read as nose down, so it is not used as the rest pose.
 #include <glm/vec3.hpp>
 
+#include "app/RestTilt.h"
+
 namespace sky {
 
 struct TiltWish {
@@ -15,8 +17,5 @@ struct TiltWish {
 
 /// Wishes outside [-1, 1] are clamped.
 glm::vec3 tiltReading(TiltWish wish);
-
-/// The reading with nothing held.
-inline constexpr glm::vec3 kRestTilt{0.0f, -0.94f, -0.34f};
 
 }  // namespace sky

@@ -82,6 +82,19 @@ TEST_F(Headless, AScriptRunsAsLongAsItsSteps) {
     EXPECT_EQ(lastLine(r)["scene"], "Probe");
 }
 
+TEST_F(Headless, WithoutATiltStepTheDeviceIsHeldInTheHands) {
+    // Read flat, (0, 0, -1), the pad takes it as nose down and the aircraft dives into the runway.
+    options.script = script(R"([{"scene": "Probe"}, {"frames": 2},
+        {"expect": {"field": {"ProbeInput.tiltX": 0, "ProbeInput.tiltY": {"approx": -0.94, "tol": 0.001},
+                              "ProbeInput.tiltZ": {"approx": -0.34, "tol": 0.001}}}},
+        {"tilt": [0, 0, -1]}, {"frames": 2},
+        {"expect": {"field": {"ProbeInput.tiltY": 0, "ProbeInput.tiltZ": -1}}}])");
+    const Result r = run();
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(r.out.back(), "2 passed, 0 failed");
+}
+
 TEST_F(Headless, AFailedCheckGivesStatusOne) {
     options.script = script(R"([{"expect": {"scene": "Probe"}}, {"expect": {"scene": "Start"}}])");
     const Result r = run();

@@ -53,6 +53,8 @@ void ProbeInput::update() {
     escapeDowns += Input::getKeyDown(Key::Escape);
     escapeHeldFrames += Input::getKey(Key::Escape);
     tiltX = Input::acceleration().x;
+    tiltY = Input::acceleration().y;
+    tiltZ = Input::acceleration().z;
 }
 
 void registerProbeTypes() {
@@ -79,7 +81,9 @@ void registerProbeTypes() {
         .field("lastY", &ProbeInput::lastY)
         .field("escapeDowns", &ProbeInput::escapeDowns)
         .field("escapeHeldFrames", &ProbeInput::escapeHeldFrames)
-        .field("tiltX", &ProbeInput::tiltX);
+        .field("tiltX", &ProbeInput::tiltX)
+        .field("tiltY", &ProbeInput::tiltY)
+        .field("tiltZ", &ProbeInput::tiltZ);
 }
 
 }  // namespace sky

@@ -37,7 +37,7 @@ class ProbeInput : public Behaviour {
     float lastX = 0, lastY = 0;
     int escapeDowns = 0;
     int escapeHeldFrames = 0;
-    float tiltX = 0;
+    float tiltX = 0, tiltY = 0, tiltZ = 0;
 
     void update() override;
 };
