@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sky {
 
@@ -29,6 +30,9 @@ struct AppOptions {
     ScreenSize size;
     /// Empty means the source tree's content/.
     std::filesystem::path content;
+    /// --check: validate scenes instead of running; the names given (empty: the whole build list).
+    bool check = false;
+    std::vector<std::string> checkScenes;
 
     /// Frames a headless run without a script or a limit lasts (10 s at the default rate).
     static constexpr std::int64_t kDefaultFrames = 600;

@@ -58,12 +58,18 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
     app.add_flag("--report", options.report, "Print a JSON summary of the run as the last line");
     app.add_option("--screenshot", screenshot, "Write a PNG of the last frame")->type_name("FILE");
     app.add_option("--size", size, "Screen size in pixels (default 1280x720)")->type_name("WxH");
+    app.add_option("--check", options.checkScenes,
+                   "Check the build list's scenes (or those named) load cleanly and hold what a level needs")
+        ->expected(0, -1)
+        ->type_name("[SCENE...]");
     app.add_option("--content", content, "Content folder (default the source tree's content/)")
         ->check(CLI::ExistingDirectory)
         ->type_name("DIR");
 
     try {
         app.parse(argc, argv);
+        options.check = app.count("--check") > 0;
+        std::erase(options.checkScenes, std::string());
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e, out, err);
     } catch (const CLI::ParseError& e) {

@@ -1,0 +1,166 @@
+#include "app/LevelRules.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/flight/HeliController.h"
+#include "game/mission/GameManager_AP.h"
+#include "game/mission/destroy_this.h"
+#include "game/mission/objectives.h"
+
+namespace sky {
+namespace {
+
+constexpr std::size_t kObjectives = 20;
+
+// Looked up by tag or by name from the behaviours of every level.
+struct Needed {
+    bool byTag;
+    const char* what;
+    const char* lookedUpBy;
+};
+constexpr Needed kNeeded[] = {
+    {true, "Player", "the cameras, the ring triggers and the blast"},
+    {true, "landstay", "the aircraft, to land"},
+    {true, "box_Trig", "the aircraft, to warn off the route"},
+    {true, "Environment", "the crash check"},
+    {true, "Water", "the crash check and the altitude ray"},
+    {true, "rayEm", "the altitude ray"},
+    {false, "SliderMgr", "the level manager, to leave the level"},
+    {false, "throtle Slider", "the fuel handling"},
+};
+
+std::vector<GameObject*> sceneObjects() {
+    std::vector<GameObject*> out;
+    for (const auto& o : Runtime::objects())
+        if (o->scene() == Runtime::activeScene()) out.push_back(o.get());
+    return out;
+}
+
+template <class T>
+std::vector<T*> all(const std::vector<GameObject*>& objects) {
+    std::vector<T*> out;
+    for (GameObject* o : objects) o->getComponents(out);
+    return out;
+}
+
+bool has(const std::vector<GameObject*>& objects, const Needed& n) {
+    return std::any_of(objects.begin(), objects.end(),
+                       [&](GameObject* o) { return n.byTag ? o->tag() == n.what : o->name() == n.what; });
+}
+
+// Missions levels place the aircraft at the object tagged "PlayerPos"; their scenes are the "Levl" ones.
+bool needsStartPose(const std::string& scene) {
+    return scene.starts_with("Levl");
+}
+
+void checkManagers(const std::string& scene, const std::vector<GameManager_AP*>& managers,
+                   std::vector<std::string>& out) {
+    if (managers.empty())
+        out.push_back(scene + ": -: a level has exactly one level manager (GameManager_AP); none");
+    if (managers.size() < 2) return;
+    for (GameManager_AP* m : managers)
+        out.push_back(scene + ": " + m->gameObject().path() + ": a level has exactly one level manager; " +
+                      std::to_string(managers.size()) + " found");
+}
+
+void checkRoute(const std::string& scene, const std::vector<destroy_this*>& items,
+                std::vector<std::string>& out) {
+    std::map<int, std::vector<destroy_this*>> byNumber;
+    for (destroy_this* item : items) byNumber[item->this_number].push_back(item);
+    int expected = 0;
+    for (const auto& [number, holders] : byNumber) {
+        const std::string path = holders.front()->gameObject().path();
+        if (number != expected)
+            out.push_back(scene + ": " + path + ": route items are numbered from 0 without gaps; " +
+                          std::to_string(number) + " where " + std::to_string(expected) + " is next");
+        for (std::size_t i = 1; i < holders.size(); ++i)
+            out.push_back(scene + ": " + holders[i]->gameObject().path() + ": route item number " +
+                          std::to_string(number) + " is already " + path + "'s");
+        expected = number + 1;
+    }
+}
+
+void checkObjectives(const std::string& scene, const std::vector<objectives*>& lists,
+                     std::vector<std::string>& out) {
+    if (lists.size() != 1) {
+        out.push_back(scene + ": -: a level has one objective list (objectives); " +
+                      std::to_string(lists.size()) + " found");
+        return;
+    }
+    const objectives& list = *lists.front();
+    const auto set =
+        std::count_if(list.Objctive.begin(), list.Objctive.end(), [](const auto& r) { return bool(r); });
+    if (list.Objctive.size() != kObjectives || std::size_t(set) != kObjectives)
+        out.push_back(scene + ": " + list.gameObject().path() + ": objectives.Objctive holds " +
+                      std::to_string(kObjectives) + " objective items; " + std::to_string(set) + " set of " +
+                      std::to_string(list.Objctive.size()));
+}
+
+bool isAssetPath(const std::string& s) {
+    for (const char* ext : {".wav", ".png", ".jpg", ".ttf"})
+        if (s.ends_with(ext)) return true;
+    return false;
+}
+
+void findAssets(const Json& j, const std::string& path, const std::string& scene,
+                std::vector<std::string>& out) {
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        std::error_code ec;
+        if (isAssetPath(s) && !std::filesystem::is_regular_file(Content::resolve(s), ec))
+            out.push_back(scene + ": " + path + ": \"" + s + "\" is not a file under the content folder");
+        return;
+    }
+    if (j.is_array())
+        for (const Json& item : j) findAssets(item, path, scene, out);
+    if (!j.is_object()) return;
+    for (const auto& [key, value] : j.items())
+        if (key != "children") findAssets(value, path, scene, out);
+}
+
+void walkObjects(const Json& list, const std::string& parent, const std::string& scene,
+                 std::vector<std::string>& out) {
+    if (!list.is_array()) return;
+    for (const Json& o : list) {
+        const std::string path = (parent.empty() ? "" : parent + "/") + o.value("name", std::string("?"));
+        if (const auto c = o.find("components"); c != o.end()) findAssets(*c, path, scene, out);
+        if (const auto ch = o.find("children"); ch != o.end()) walkObjects(*ch, path, scene, out);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> levelProblems(const std::string& scene) {
+    std::vector<std::string> out;
+    const std::vector<GameObject*> objects = sceneObjects();
+    const auto managers = all<GameManager_AP>(objects);
+    if (managers.empty() && all<HeliController>(objects).empty()) return out;
+
+    checkManagers(scene, managers, out);
+    for (const Needed& n : kNeeded)
+        if (!has(objects, n))
+            out.push_back(scene + ": -: " + (n.byTag ? "an object tagged \"" : "an object named \"") +
+                          n.what + "\" is looked up by " + n.lookedUpBy + "; none");
+    if (needsStartPose(scene) && !has(objects, {true, "PlayerPos", ""}))
+        out.push_back(scene +
+                      ": -: an object tagged \"PlayerPos\" places the aircraft in a missions level; none");
+    checkRoute(scene, all<destroy_this>(objects), out);
+    checkObjectives(scene, all<objectives>(objects), out);
+    return out;
+}
+
+std::vector<std::string> assetProblems(const std::string& scene) {
+    std::vector<std::string> out;
+    const Json saved = SceneLoader::saveScene(Runtime::activeScene(), scene);
+    if (const auto objects = saved.find("objects"); objects != saved.end())
+        walkObjects(*objects, "", scene, out);
+    return out;
+}
+
+}  // namespace sky

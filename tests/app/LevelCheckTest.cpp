@@ -1,0 +1,162 @@
+// skyroute --check on copies of the shipped content, each broken in one way a level author might:
+// the check must fail naming the scene, the object and the rule, and pass on the untouched copy.
+#include <fstream>
+#include <functional>
+
+#include "app/LevelCheck.h"
+#include "engine/scene/JsonFile.h"
+#include "tests/app/AppTest.h"
+
+namespace sky {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kShipped = fs::path(SKYROUTE_SOURCE_DIR) / "content";
+
+Json& objectNamed(Json& list, const std::string& name) {
+    for (Json& o : list)
+        if (o.value("name", "") == name) return o;
+    ADD_FAILURE() << "no object " << name;
+    static Json none;
+    return none;
+}
+
+Json& rigOf(Json& level) {
+    for (Json& o : level["objects"])
+        if (o.value("prefab", "") == "prefabs/level/rig.json") return o;
+    ADD_FAILURE() << "the level places no rig";
+    static Json none;
+    return none;
+}
+
+struct Broken {
+    const char* name;
+    std::function<void(Json& level)> edit;  // on the mission 1 scene document
+    const char* missingSound;               // a clip left out of the copy, or null
+    std::vector<std::string> lines;         // each must be a whole problem line's start
+};
+
+void PrintTo(const Broken& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const Broken kBroken[] = {
+    {"NoLandingZone",
+     [](Json& level) {
+         auto& objects = level["objects"];
+         for (auto it = objects.begin(); it != objects.end(); ++it)
+             if (it->value("prefab", "") == "prefabs/zones/landing_zone.json") {
+                 objects.erase(it);
+                 break;
+             }
+     },
+     nullptr,
+     {"Levl1_Final: -: an object tagged \"landstay\" is looked up by the aircraft, to land; none"}},
+    {"TwoLevelManagers",
+     [](Json& level) {
+         level["objects"].push_back({{"prefab", "prefabs/level/level_manager.json"}, {"name", "Spare"}});
+     },
+     nullptr,
+     {"Levl1_Final: Rig/Level: a level has exactly one level manager; 2 found",
+      "Levl1_Final: Spare: a level has exactly one level manager; 2 found"}},
+    {"RingNumbersWithAGap",
+     [](Json& level) {
+         Json& rings = objectNamed(level["objects"], "RouteItems")["children"];
+         rings.erase(rings.begin() + 3, rings.end());
+         rings[2]["overrides"][""]["destroy_this"]["this_number"] = 3;
+         auto& checkpoints = rigOf(level)["overrides"]["Level/Route"]["Follow_Checkpoints"]["checkpoints"];
+         checkpoints.erase(checkpoints.begin() + 3, checkpoints.end());
+     },
+     nullptr,
+     {"Levl1_Final: RouteItems/Ring3: route items are numbered from 0 without gaps; 3 where 2 is next"}},
+    {"ReferenceToAMissingObject",
+     [](Json& level) {
+         rigOf(level)["overrides"]["Level"]["GameManager_AP"]["squareCheckPoint"] = {
+             {"ref", "RouteItems/Ring99"}};
+     },
+     nullptr,
+     {"Levl1_Final: -: loads without error: "}},
+    {"MissingSound",
+     [](Json&) {},
+     "thunder.wav",
+     {"Levl1_Final: Rig/SoundManager: \"sounds/thunder.wav\" is not a file under the content folder",
+      "Levl1_Final: -: logs no error: AUDIO: sounds/thunder.wav: no such file"}},
+};
+
+class LevelCheck : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        Runtime::clear();
+        Input::setSource(nullptr);
+        Prefs::detach();
+    }
+
+    /// A content folder sharing the shipped files, with its own copy of the mission 1 scene and
+    /// of the sounds folder (less `missingSound`).
+    static fs::path copyOfContent(const std::function<void(Json&)>& edit, const char* missingSound) {
+        const fs::path root = testFolder() / "content";
+        fs::create_directories(root / "scenes");
+        fs::create_directories(root / "sounds");
+        for (const char* shared : {"prefabs", "fonts", "build.json", "links.json"})
+            fs::create_symlink(kShipped / shared, root / shared);
+        for (const auto& clip : fs::directory_iterator(kShipped / "sounds"))
+            if (!missingSound || clip.path().filename() != missingSound)
+                fs::create_symlink(clip.path(), root / "sounds" / clip.path().filename());
+        Json level;
+        std::string error;
+        EXPECT_TRUE(readJsonFile(kShipped / "scenes" / "Levl1_Final.json", "level", level, error)) << error;
+        edit(level);
+        std::ofstream(root / "scenes" / "Levl1_Final.json") << level.dump(1);
+        return root;
+    }
+
+    static std::pair<int, std::vector<std::string>> check(const fs::path& content) {
+        AppOptions options;
+        options.content = content;
+        options.checkScenes = {"Levl1_Final"};
+        std::ostringstream out;
+        const int status = runCheck(options, out);
+        return {status, linesOf(out.str())};
+    }
+};
+
+class BrokenLevel : public LevelCheck, public ::testing::WithParamInterface<Broken> {};
+
+TEST_F(LevelCheck, TheUntouchedLevelPasses) {
+    const auto [status, lines] = check(copyOfContent([](Json&) {}, nullptr));
+    EXPECT_EQ(status, 0);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "check: 1 scenes, 0 problems") << ::testing::PrintToString(lines);
+}
+
+TEST_P(BrokenLevel, ABrokenCopyFailsNamingSceneObjectAndRule) {
+    const Broken& c = GetParam();
+    const auto [status, lines] = check(copyOfContent(c.edit, c.missingSound));
+    EXPECT_EQ(status, 2);
+    for (const std::string& want : c.lines)
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.starts_with(want); }))
+            << want << "\nin:\n"
+            << ::testing::PrintToString(lines);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().starts_with("check: 1 scenes, ")) << lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenCopies, BrokenLevel, ::testing::ValuesIn(kBroken),
+                         [](const ::testing::TestParamInfo<Broken>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(LevelCheck, ANamedSceneThatIsNotThereIsAProblem) {
+    AppOptions options;
+    options.checkScenes = {"Levl99_Nowhere"};
+    std::ostringstream out;
+    EXPECT_EQ(runCheck(options, out), 2);
+    const auto lines = linesOf(out.str());
+    ASSERT_EQ(lines.size(), 2u) << out.str();
+    EXPECT_TRUE(lines[0].starts_with("Levl99_Nowhere: -: loads without error: ")) << lines[0];
+}
+
+}  // namespace
+}  // namespace sky
