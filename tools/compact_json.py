@@ -2,17 +2,21 @@
 """Writes scene and prefab files in the content's compact layout: anything that fits on one line of
 110 columns stays on one line (vectors, references, short components), the rest is indented by two.
 
-    tools/compact_json.py PATH...                rewrite the files in place
-    tools/compact_json.py --check PATH...        list the files not in that layout; exit 1 if any
-    ... --except NAME...                         after the paths: leave files of these names alone
+    tools/compact_json.py [PATH...]              rewrite the files in place
+    tools/compact_json.py --check [PATH...]      list the files not in that layout; exit 1 if any
 
-A PATH that is a folder stands for every .json file below it.
+A PATH that is a folder stands for every .json file below it. Without paths: the scenes and prefabs
+of content/, less the menu scenes and previews laid out by hand (MENU_FILES). `./dev format` runs it.
 """
 import json
 import os
 import sys
 
 WIDTH = 110
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+DEFAULT_PATHS = [os.path.join(CONTENT, "scenes"), os.path.join(CONTENT, "prefabs")]
+MENU_FILES = {"Splash.json", "MainMenu.json", "Menu.json"} | {
+    f"aircraft_preview_{n}.json" for n in range(1, 8)}
 
 
 def one_line(value):
@@ -53,11 +57,8 @@ def json_files(paths, skipped):
 def main(args):
     check = bool(args) and args[0] == "--check"
     paths = args[1:] if check else args
-    skipped = set()
-    if "--except" in paths:
-        at = paths.index("--except")
-        paths, skipped = paths[:at], set(paths[at + 1:])
-    files = list(json_files(paths, skipped))
+    skipped = set() if paths else MENU_FILES
+    files = list(json_files(paths or DEFAULT_PATHS, skipped))
     stale = []
     for path in files:
         text = formatted(path)

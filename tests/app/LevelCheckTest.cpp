@@ -148,6 +148,21 @@ INSTANTIATE_TEST_SUITE_P(BrokenCopies, BrokenLevel, ::testing::ValuesIn(kBroken)
                              return std::string(info.param.name);
                          });
 
+TEST_F(LevelCheck, EveryEventPartFitsIntoALevel) {
+    // The event parts reach into the rig from their own files; placed in mission 1 they must
+    // load, wire and keep the level whole.
+    const auto [status, lines] = check(copyOfContent(
+        [](Json& level) {
+            int x = 0;
+            for (const char* part :
+                 {"storm", "lightning", "seagull", "approach", "finish_zone", "event_marker"})
+                level["objects"].push_back({{"prefab", std::string("prefabs/events/") + part + ".json"},
+                                            {"transform", {{"position", {x += 400, 60, 3000}}}}});
+        },
+        nullptr));
+    EXPECT_EQ(status, 0) << ::testing::PrintToString(lines);
+}
+
 TEST_F(LevelCheck, ANamedSceneThatIsNotThereIsAProblem) {
     AppOptions options;
     options.checkScenes = {"Levl99_Nowhere"};
