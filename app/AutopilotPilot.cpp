@@ -18,23 +18,26 @@
 namespace sky {
 namespace {
 
-// What the aircraft makes of the pad, as the pilot plans with it: heading degrees a second per unit
-// of smoothed stick and of speed, the smoothed stick of a full sideways tilt, and distance a second
-// per unit of speed and of the distance multiplier.
-constexpr float kTurnDegPerSecond = 16.0f;
-constexpr float kFullTurnStick = 3.0f / 1.9f;
-constexpr float kUnitsPerSecond = 10.0f;
 // On the runway: at or below the height the aircraft turns without banking.
 constexpr float kGroundHeight = 2.25f;
-// The nose stays down on the take-off run until this speed.
-constexpr float kRotateSpeed = 0.45f;
+// The nose stays down on the take-off run until this ground speed (units a second), and at least
+// until the stick steers well clear of the stall.
+constexpr float kRotateUnits = 4.5f;
+constexpr float kRotateSpeed = 0.15f;
 // Below this speed the pitch follows the stick less.
 constexpr float kSlowPitchSpeed = 0.3f;
 constexpr float kThrottleSlack = 0.02f;
-// An aim point closer than this many turn radii, well off to one side, is flown away from first:
-// turning for it would only circle it.
-constexpr float kCircleRadii = 2.5f;
-constexpr float kCircleDeg = 75.0f;
+// Along the route: how far ahead on the line through an item the aircraft aims (seconds of flight
+// beyond a turn radius), the climb it plans for the item after, and how far off an item's own height
+// it may pass the item for that.
+constexpr float kLeadSeconds = 2.0f;
+constexpr float kMinLead = 15.0f;
+// Further than this many turn radii off the path, the item itself is flown to.
+constexpr float kOffPathRadii = 1.5f;
+constexpr float kEarlyClimbDeg = 15.0f;
+constexpr float kItemHalfHeight = 4.0f;
+// Seconds of flight that the turn takes to tighten: the room an aim point needs beyond the turn circle.
+constexpr float kTurnEntrySeconds = 0.8f;
 // The hold button: the pointer-down binding a level's hold button carries.
 constexpr const char* kHoldMethod = "pressed";
 constexpr const char* kLandingTag = "landstay";
@@ -68,11 +71,6 @@ bool sceneryAhead(const Transform& aircraft, float distance) {
         }
     }
     return false;
-}
-
-float turnRadiusOf(const HeliController& heli) {
-    const float radiansPerSecond = glm::radians(kTurnDegPerSecond * kFullTurnStick);
-    return kUnitsPerSecond * float(std::max(heli.isPlane_Exspeed, 1)) / radiansPerSecond;
 }
 
 }  // namespace
@@ -134,15 +132,17 @@ void AutopilotPilot::fly(RawInput& frame) {
     const PilotPhase phase = plan(*heli, aim, height, climbDeg);
     const Transform& body = heli->transform();
     const Vec3 position = body.position();
-    const float groundSpeed = heli->speed * float(std::max(heli->isPlane_Exspeed, 1)) * kUnitsPerSecond;
+    const AircraftTraits traits = AircraftTraits::of(*heli);
+    const float groundSpeed = heli->speed * traits.unitsPerSpeed;
 
     const float error = headingErrorDeg(body.forward(), position, aim);
-    const float distance = glm::length(Vec3(aim.x - position.x, 0, aim.z - position.z));
     int turn = 0;
-    if (distance < kCircleRadii * turnRadiusOf(*heli) && std::abs(error) > kCircleDeg) {
+    if (directAim_ && position.y > kGroundHeight &&
+        !withinTurn(body.forward(), position, aim, traits.turnRadius(), groundSpeed * kTurnEntrySeconds)) {
+        // Inside the turn circle: straight on until it can be turned for, then round to it.
         turn_.reset();
     } else {
-        turn = turn_.update(error, kTurnDegPerSecond * heli->speed * heli->joyPos.x);
+        turn = turn_.update(error, AircraftTraits::kTurnDegPerStick * heli->speed * heli->joyPos.x);
     }
 
     if ((phase == PilotPhase::Route || phase == PilotPhase::Approach) && position.y > kGroundHeight &&
@@ -151,7 +151,8 @@ void AutopilotPilot::fly(RawInput& frame) {
         climbDeg = 0;
     }
 
-    const bool takeoffRun = position.y <= kGroundHeight && heli->speed < kRotateSpeed;
+    const bool takeoffRun = position.y <= kGroundHeight &&
+                            heli->speed < std::max(kRotateSpeed, kRotateUnits / traits.unitsPerSpeed);
     const float degPerUnit = float(heli->bend_yAxis + (heli->speed < kSlowPitchSpeed ? 0 : 5));
     const float wanted =
         takeoffRun ? 0.0f
@@ -161,7 +162,7 @@ void AutopilotPilot::fly(RawInput& frame) {
     pitchShown_ = throughCentre(pitchShown_, pitch);
     frame.acceleration = tiltFor(turnShown_, pitchShown_);
 
-    workThrottle(*heli, throttleFor(phase));
+    workThrottle(*heli, throttleFor(phase, traits));
     workHold(holdFor(phase));
 }
 
@@ -174,15 +175,33 @@ void AutopilotPilot::takeAircraft(HeliController& heli) {
         break;
     }
     zone_ = GameObject::findWithTag(kLandingTag);
+    startAt_ = heli.transform().position();
+    startDir_ = heli.transform().forward();
+    startDir_.y = 0;
+    startDir_ = glm::length(startDir_) > 1e-4f ? glm::normalize(startDir_) : Vec3(0, 0, 1);
     items_.clear();
-    if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get())
-        items_.reserve(route->checkpoints.size());
+    itemAt_.clear();
+    if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get()) rememberRoute(*route);
+}
+
+void AutopilotPilot::rememberRoute(const Follow_Checkpoints& route) {
+    items_.reserve(route.checkpoints.size());
+    itemAt_.clear();
+    for (const Ref<GameObject>& item : route.checkpoints)
+        itemAt_.push_back(item ? item->transform().position() : startAt_);
+}
+
+Vec3 AutopilotPilot::passDirectionOf(std::size_t item) const {
+    const Vec3 before = item > 0 ? itemAt_[item - 1] : startAt_;
+    const Vec3* after = item + 1 < itemAt_.size() ? &itemAt_[item + 1] : nullptr;
+    return passDirection(before, itemAt_[item], after);
 }
 
 PilotPhase AutopilotPilot::plan(HeliController& heli, Vec3& aim, float& height, float& climbDeg) {
     const Vec3 position = heli.transform().position();
     items_.clear();
     if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get()) {
+        if (itemAt_.size() != route->checkpoints.size()) rememberRoute(*route);
         for (const Ref<GameObject>& ref : route->checkpoints) {
             const GameObject* item = ref.get();
             RouteItemState state;
@@ -192,14 +211,27 @@ PilotPhase AutopilotPilot::plan(HeliController& heli, Vec3& aim, float& height, 
             items_.push_back(state);
         }
         if (const int next = nextRouteItem(items_); next >= 0) {
-            aim = route->checkpoints[std::size_t(next)]->transform().position();
-            height = aim.y;
+            const AircraftTraits traits = AircraftTraits::of(heli);
+            const Vec3 item = route->checkpoints[std::size_t(next)]->transform().position();
+            const std::size_t k = std::size_t(next);
+            const Vec3 before = k > 0 ? itemAt_[k - 1] : startAt_;
+            const Vec3* after = k + 1 < itemAt_.size() ? &itemAt_[k + 1] : nullptr;
+            RouteLeg leg{before, k > 0 ? passDirectionOf(k - 1) : startDir_, item, passDirectionOf(k)};
+            RouteLeg nextLeg;
+            if (after) nextLeg = {item, leg.toDir, *after, passDirectionOf(k + 1)};
+            const float lead = std::max(kMinLead, heli.speed * traits.unitsPerSpeed * kLeadSeconds);
+            const RouteAim along = followRoute(position, leg, after ? &nextLeg : nullptr, lead,
+                                               kOffPathRadii * traits.turnRadius());
+            aim = along.aim;
+            directAim_ = along.direct;
+            height = routeHeight(position, item, after, kEarlyClimbDeg, kItemHalfHeight);
             landing_.reset();
             runwayChosen_ = false;
             return PilotPhase::Route;
         }
     }
 
+    directAim_ = true;
     const GameObject* zone = zone_.get();
     const BoxCollider* box = zone ? zone->getComponent<BoxCollider>() : nullptr;
     if (!box) {
@@ -219,7 +251,11 @@ PilotPhase AutopilotPilot::plan(HeliController& heli, Vec3& aim, float& height, 
     state.position = position;
     state.onGround = position.y <= kGroundHeight;
     state.gearDown = heli.isLandingGear;
-    state.turnRadius = turnRadiusOf(heli);
+    const Vec3 forward = heli.transform().forward();
+    state.forward = glm::length(Vec3(forward.x, 0, forward.z)) > 1e-4f
+                        ? glm::normalize(Vec3(forward.x, 0, forward.z))
+                        : runway_.axis;
+    state.turnRadius = AircraftTraits::of(heli).turnRadius();
     const LandingStep step = landing_.update(runway_, state);
     aim = step.aim;
     height = step.height;

@@ -8,12 +8,14 @@
 #include "app/Autopilot.h"
 #include "app/PilotLanding.h"
 #include "app/PilotPlan.h"
+#include "app/PilotRoute.h"
 #include "app/PilotSteering.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSource.h"
 
 namespace sky {
 
+class Follow_Checkpoints;
 class HeliController;
 
 class AutopilotPilot final : public Autopilot, public InputSource {
@@ -37,6 +39,8 @@ class AutopilotPilot final : public Autopilot, public InputSource {
 
     void fly(RawInput& frame);
     void takeAircraft(HeliController& heli);
+    void rememberRoute(const Follow_Checkpoints& route);
+    Vec3 passDirectionOf(std::size_t item) const;
     PilotPhase plan(HeliController& heli, Vec3& aim, float& height, float& climbDeg);
     void workThrottle(HeliController& heli, float wanted);
     void workHold(bool wanted);
@@ -55,6 +59,10 @@ class AutopilotPilot final : public Autopilot, public InputSource {
     bool runwayChosen_ = false;
     Runway runway_;
     std::vector<RouteItemState> items_;
+    std::vector<Vec3> itemAt_;  // where each route item stands: collected ones are gone
+    Vec3 startAt_{0, 0, 0};
+    Vec3 startDir_{0, 0, 1};
+    bool directAim_ = true;  // flying straight for the aim point, not along the route's path
 
     TurnSteering turn_;
     PitchSteering pitch_;
