@@ -5,14 +5,17 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiQueries.h"
 #include "game/flight/Aircraft_Handle.h"
 #include "game/flight/HeliController.h"
+#include "game/mission/ButtonTrigger.h"
 #include "game/mission/Follow_Checkpoints.h"
 #include "game/mission/GameManager_AP.h"
+#include "game/mission/SingleCalled.h"
 #include "game/mission/destroy_this.h"
 
 namespace sky {
@@ -41,6 +44,11 @@ constexpr float kTurnEntrySeconds = 0.8f;
 // The hold button: the pointer-down binding a level's hold button carries.
 constexpr const char* kHoldMethod = "pressed";
 constexpr const char* kLandingTag = "landstay";
+constexpr const char* kBoostMethod = "boostButton";
+// A rescue target is flown into no lower than this.
+constexpr float kLowestTarget = 6.0f;
+// Frames between taps on the boost or the steering-mode button, so a tap is seen before the next.
+constexpr int kToggleFrames = 30;
 // Scenery this many seconds ahead at the aircraft's height is climbed over by this much.
 constexpr float kLookAheadSeconds = 10.0f;
 constexpr float kClimbOver = 15.0f;
@@ -90,7 +98,10 @@ void AutopilotPilot::setEngaged(bool on) {
 void AutopilotPilot::letGo() {
     lift(throttleFinger_);
     lift(holdFinger_);
+    lift(tapFinger_);
     dragFrame_ = 0;
+    begun_ = false;
+    toggleWait_ = 0;
     turn_.reset();
     pitch_.reset();
     turnShown_ = pitchShown_ = 0;
@@ -103,6 +114,7 @@ void AutopilotPilot::read(RawInput& frame) {
     if (engaged_) fly(frame);
     report(throttleFinger_, frame);
     report(holdFinger_, frame);
+    report(tapFinger_, frame);
 }
 
 void AutopilotPilot::fly(RawInput& frame) {
@@ -117,10 +129,15 @@ void AutopilotPilot::fly(RawInput& frame) {
     sawLevel_ = true;
     if (heli != heli_.get()) takeAircraft(*heli);
 
+    // A tap lasts one frame; prompts are answered whenever they show, openings and offers included.
+    lift(tapFinger_);
+    if (!GameManager_AP::isPause) workPrompts();
+
     Slider* throttle = heli->Throttle.get();
-    if (GameManager_AP::isPause || !level->isPlaying || !throttle ||
-        !UiQueries::isShown(throttle->gameObject())) {
-        // Nothing to fly yet (the opening) or now (paused): hands off, the device held upright.
+    if (level->isPlaying && throttle && UiQueries::isShown(throttle->gameObject())) begun_ = true;
+    if (GameManager_AP::isPause || !level->isPlaying || !begun_ || GameManager_AP::end_fuel_once) {
+        // Nothing to fly yet (the opening) or now (paused, out of fuel): hands off, the device held
+        // upright. Once begun, a scripted event hiding the controls does not stop the steering.
         frame.acceleration = tiltFor(0, 0);
         turnShown_ = pitchShown_ = 0;
         workHold(false);
@@ -163,6 +180,7 @@ void AutopilotPilot::fly(RawInput& frame) {
     frame.acceleration = tiltFor(turnShown_, pitchShown_);
 
     workThrottle(*heli, throttleFor(phase, traits));
+    workToggles(phase, traits);
     workHold(holdFor(phase));
 }
 
@@ -175,6 +193,15 @@ void AutopilotPilot::takeAircraft(HeliController& heli) {
         break;
     }
     zone_ = GameObject::findWithTag(kLandingTag);
+    boostButton_ = nullptr;
+    for (const GameObject* widget : UiQueries::findBound(UiBindingEvent::Click, kBoostMethod)) {
+        boostButton_ = const_cast<GameObject*>(widget);
+        break;
+    }
+    modeButton_ = nullptr;
+    std::vector<SingleCalled*> modeButtons;
+    for (const auto& object : Runtime::objects()) object->getComponents(modeButtons);
+    if (!modeButtons.empty()) modeButton_ = &modeButtons.front()->gameObject();
     startAt_ = heli.transform().position();
     startDir_ = heli.transform().forward();
     startDir_.y = 0;
@@ -182,6 +209,12 @@ void AutopilotPilot::takeAircraft(HeliController& heli) {
     items_.clear();
     itemAt_.clear();
     if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get()) rememberRoute(*route);
+    prompts_.gather();
+    targets_.gather(startAt_, itemAt_);
+    std::vector<ButtonTrigger*> triggers;
+    for (const auto& object : Runtime::objects()) object->getComponents(triggers);
+    for (ButtonTrigger* trigger : triggers)
+        if (GameObject* button = trigger->Button.get()) prompts_.watch(*button);
 }
 
 void AutopilotPilot::rememberRoute(const Follow_Checkpoints& route) {
@@ -210,7 +243,19 @@ PilotPhase AutopilotPilot::plan(HeliController& heli, Vec3& aim, float& height, 
             state.collected = !item || item->destroyRequested() || (ring && !ring->play_once);
             items_.push_back(state);
         }
-        if (const int next = nextRouteItem(items_); next >= 0) {
+    }
+    const int next = nextRouteItem(items_);
+    if (Vec3 target; targets_.due(next, target)) {
+        // Into the rescue target's volume, where its action button shows.
+        aim = target;
+        height = std::max(target.y, kLowestTarget);
+        directAim_ = true;
+        landing_.reset();
+        runwayChosen_ = false;
+        return PilotPhase::Route;
+    }
+    if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get()) {
+        if (next >= 0) {
             const AircraftTraits traits = AircraftTraits::of(heli);
             const Vec3 item = route->checkpoints[std::size_t(next)]->transform().position();
             const std::size_t k = std::size_t(next);
@@ -298,6 +343,40 @@ void AutopilotPilot::workHold(bool wanted) {
     } else {
         lift(holdFinger_);
     }
+}
+
+void AutopilotPilot::workPrompts() {
+    if (tapFinger_.down || tapFinger_.lifting) return;
+    GameObject* prompt = prompts_.due();
+    if (prompt && tap(*prompt)) targets_.tapped(*prompt);
+}
+
+void AutopilotPilot::workToggles(PilotPhase phase, const AircraftTraits& traits) {
+    if (toggleWait_ > 0) {
+        --toggleWait_;
+        return;
+    }
+    if (tapFinger_.down || tapFinger_.lifting) return;
+    HeliController* heli = heli_.get();
+    // Steered by tilt: a level that switched to the on-screen buttons is switched back.
+    GameObject* mode = modeButton_.get();
+    if (!Aircraft_Handle::tilt && mode && UiQueries::isShown(*mode) && tap(*mode)) {
+        toggleWait_ = kToggleFrames;
+        return;
+    }
+    // Boost along the route for the aircraft that fly it at full throttle: the same turns, sooner.
+    const bool cruising = phase == PilotPhase::Route || phase == PilotPhase::Approach;
+    const bool wanted = cruising && throttleFor(phase, traits) >= 1.0f;
+    GameObject* boost = boostButton_.get();
+    if (heli && boost && heli->isBoost != wanted && UiQueries::isShown(*boost) && tap(*boost))
+        toggleWait_ = kToggleFrames;
+}
+
+bool AutopilotPilot::tap(GameObject& widget) {
+    const UiResult<Vec2> at = UiQueries::centreOf(widget);
+    if (!at.value) return false;
+    press(tapFinger_, *at.value);
+    return true;
 }
 
 void AutopilotPilot::press(Finger& finger, Vec2 at) {

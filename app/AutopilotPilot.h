@@ -8,8 +8,10 @@
 #include "app/Autopilot.h"
 #include "app/PilotLanding.h"
 #include "app/PilotPlan.h"
+#include "app/PilotPrompts.h"
 #include "app/PilotRoute.h"
 #include "app/PilotSteering.h"
+#include "app/PilotTargets.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSource.h"
 
@@ -28,6 +30,7 @@ class AutopilotPilot final : public Autopilot, public InputSource {
     /// Finger ids of the pilot's touches, well clear of a player's.
     static constexpr int kThrottleFinger = 9;
     static constexpr int kHoldFinger = 10;
+    static constexpr int kTapFinger = 11;
 
   private:
     struct Finger {
@@ -44,6 +47,9 @@ class AutopilotPilot final : public Autopilot, public InputSource {
     PilotPhase plan(HeliController& heli, Vec3& aim, float& height, float& climbDeg);
     void workThrottle(HeliController& heli, float wanted);
     void workHold(bool wanted);
+    void workPrompts();
+    void workToggles(PilotPhase phase, const AircraftTraits& traits);
+    bool tap(GameObject& widget);
     void letGo();
     static void press(Finger& finger, Vec2 at);
     static void lift(Finger& finger);
@@ -56,6 +62,12 @@ class AutopilotPilot final : public Autopilot, public InputSource {
     Ref<HeliController> heli_;
     Ref<GameObject> holdButton_;
     Ref<GameObject> zone_;
+    Ref<GameObject> boostButton_;
+    Ref<GameObject> modeButton_;
+    PilotPrompts prompts_;
+    PilotTargets targets_;
+    bool begun_ = false;     // the level's controls have been shown: the flight is on
+    int toggleWait_ = 0;     // frames before the boost or the steering mode is tapped again
     bool runwayChosen_ = false;
     Runway runway_;
     std::vector<RouteItemState> items_;
@@ -71,6 +83,7 @@ class AutopilotPilot final : public Autopilot, public InputSource {
 
     Finger throttleFinger_{kThrottleFinger};
     Finger holdFinger_{kHoldFinger};
+    Finger tapFinger_{kTapFinger};
     int dragFrame_ = 0;  // 0: no drag; then press, move, arrive, lift
     Vec2 dragFrom_{0, 0}, dragTo_{0, 0};
 };
