@@ -134,7 +134,10 @@ void AutopilotPilot::fly(RawInput& frame) {
     if (!GameManager_AP::isPause) workPrompts();
 
     Slider* throttle = heli->Throttle.get();
-    if (level->isPlaying && throttle && UiQueries::isShown(throttle->gameObject())) begun_ = true;
+    // The opening is over once its scheduled end has come (the long emergency-landing intro
+    // included) and the throttle shows.
+    const bool opening = level->isInvoking("mianCam") || level->isInvoking("game_Play_active");
+    if (level->isPlaying && !opening && throttle && UiQueries::isShown(throttle->gameObject())) begun_ = true;
     if (GameManager_AP::isPause || !level->isPlaying || !begun_ || GameManager_AP::end_fuel_once) {
         // Nothing to fly yet (the opening) or now (paused, out of fuel): hands off, the device held
         // upright. Once begun, a scripted event hiding the controls does not stop the steering.

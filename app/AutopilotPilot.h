@@ -66,8 +66,8 @@ class AutopilotPilot final : public Autopilot, public InputSource {
     Ref<GameObject> modeButton_;
     PilotPrompts prompts_;
     PilotTargets targets_;
-    bool begun_ = false;     // the level's controls have been shown: the flight is on
-    int toggleWait_ = 0;     // frames before the boost or the steering mode is tapped again
+    bool begun_ = false;  // the level's controls have been shown: the flight is on
+    int toggleWait_ = 0;  // frames before the boost or the steering mode is tapped again
     bool runwayChosen_ = false;
     Runway runway_;
     std::vector<RouteItemState> items_;

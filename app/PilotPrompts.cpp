@@ -26,7 +26,8 @@ GameObject* PilotPrompts::due() {
     GameObject* found = nullptr;
     for (Prompt& p : prompts_) {
         GameObject* widget = p.widget.get();
-        const bool shown = widget && UiQueries::isShown(*widget) && UiQueries::interactable(*widget).value != false;
+        const bool shown =
+            widget && UiQueries::isShown(*widget) && UiQueries::interactable(*widget).value != false;
         if (!shown) {
             p.tapped = false;
         } else if (!p.tapped && !found) {

@@ -38,7 +38,8 @@ void PilotTargets::gather(Vec3 start, std::span<const Vec3> items) {
     targets_.clear();
     std::vector<ButtonTrigger*> found;
     for (const auto& object : Runtime::objects()) object->getComponents(found);
-    for (ButtonTrigger* trigger : found) targets_.push_back({trigger, nearestLeg(start, items, centreOf(*trigger))});
+    for (ButtonTrigger* trigger : found)
+        targets_.push_back({trigger, nearestLeg(start, items, centreOf(*trigger))});
 }
 
 Vec3 PilotTargets::centreOf(const ButtonTrigger& trigger) {
