@@ -192,6 +192,23 @@ TEST_F(PilotRun, ItWaitsOutTheLongEmergencyLandingOpening) {
     EXPECT_TRUE(GameManager_AP::isComplete);
 }
 
+TEST_F(PilotRun, ItFliesOnThroughTheSeagullJoltAndSlowMotion) {
+    pilot.setEngaged(true);
+    for (int i = 0; i < int(120 / kDt) && GameManager_AP::sprite_obj_count == 0; ++i) frame();
+    ASSERT_EQ(GameManager_AP::sprite_obj_count, 1);
+    // The strike as a scripted event stages it: slowed down, jolted, back to speed later; then the
+    // slow motion of a rescue drop, which stays.
+    Time::setTimeScale(0.5f);
+    HeliController::isPlane_hitted = true;
+    runFor(3);
+    Time::setTimeScale(1);
+    runFor(5);
+    Time::setTimeScale(0.6f);
+    ASSERT_TRUE(flyToTheEnd(400));
+    EXPECT_TRUE(GameManager_AP::isComplete);
+    EXPECT_EQ(GameManager_AP::sprite_obj_count, 4);
+}
+
 struct FlightCase {
     const char* what;
     bool fast;      // `isPlane_Max`: five times the distance at the same speed and turn rate
@@ -246,7 +263,7 @@ TEST_F(PilotRun, AFastAircraftComesRoundToARingTooCloseToTurnFor) {
 
 // The fixture level with a rescue target beside the leg from the second to the third ring: its
 // opening holds the game at 0.01 with an objective panel and its OK button, its action button shows
-// inside the target volume.
+// inside the target volume. A lesson button tagged "Prompt" hides itself and shows "LessonDone".
 class RescueRun : public PilotRun {
   protected:
     void SetUp() override { start("rescue.json"); }
@@ -275,6 +292,30 @@ TEST_F(RescueRun, ItAnswersTheOpeningFliesIntoTheTargetDropsAndLands) {
     EXPECT_TRUE(GameManager_AP::isComplete);
     EXPECT_EQ(GameManager_AP::sprite_obj_count, 4);
     EXPECT_FALSE(fire->activeSelf()) << "the water put the fire out";
+}
+
+TEST_F(RescueRun, ItTapsAButtonTaggedPromptEachTimeItShows) {
+    GameObject* lesson = nullptr;
+    GameObject* done = nullptr;
+    for (const auto& object : Runtime::objects()) {
+        if (object->name() == "Lesson") lesson = object.get();
+        if (object->name() == "LessonDone") done = object.get();
+    }
+    ASSERT_TRUE(lesson && done);
+    pilot.setEngaged(true);
+    runFor(1);
+    for (int showing = 0; showing < 2; ++showing) {
+        done->setActive(false);
+        lesson->setActive(true);
+        runFor(0.2f);
+        EXPECT_FALSE(lesson->activeSelf()) << "showing " << showing;
+        EXPECT_TRUE(done->activeSelf()) << "showing " << showing;
+    }
+    // Handed back, the pilot taps nothing.
+    pilot.setEngaged(false);
+    lesson->setActive(true);
+    runFor(0.5f);
+    EXPECT_TRUE(lesson->activeSelf());
 }
 
 }  // namespace
