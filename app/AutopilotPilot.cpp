@@ -30,12 +30,12 @@ constexpr float kRotateSpeed = 0.15f;
 // Below this speed the pitch follows the stick less.
 constexpr float kSlowPitchSpeed = 0.3f;
 constexpr float kThrottleSlack = 0.02f;
-// Along the route: how far ahead on the line through an item the aircraft aims (seconds of flight
-// beyond a turn radius), the climb it plans for the item after, and how far off an item's own height
-// it may pass the item for that.
+// Along the route: how far ahead on the path the aircraft aims (seconds of flight, at least
+// kMinLead units); further than kOffPathRadii turn radii off it, the item itself is flown to. The
+// climb planned for the item after the next, and how far off an item's own height it may pass the
+// item for that.
 constexpr float kLeadSeconds = 2.0f;
 constexpr float kMinLead = 15.0f;
-// Further than this many turn radii off the path, the item itself is flown to.
 constexpr float kOffPathRadii = 1.5f;
 constexpr float kEarlyClimbDeg = 15.0f;
 constexpr float kItemHalfHeight = 4.0f;
