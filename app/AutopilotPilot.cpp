@@ -5,39 +5,50 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiQueries.h"
 #include "game/flight/Aircraft_Handle.h"
 #include "game/flight/HeliController.h"
+#include "game/mission/ButtonTrigger.h"
 #include "game/mission/Follow_Checkpoints.h"
 #include "game/mission/GameManager_AP.h"
+#include "game/mission/SingleCalled.h"
 #include "game/mission/destroy_this.h"
 
 namespace sky {
 namespace {
 
-// What the aircraft makes of the pad, as the pilot plans with it: heading degrees a second per unit
-// of smoothed stick and of speed, the smoothed stick of a full sideways tilt, and distance a second
-// per unit of speed and of the distance multiplier.
-constexpr float kTurnDegPerSecond = 16.0f;
-constexpr float kFullTurnStick = 3.0f / 1.9f;
-constexpr float kUnitsPerSecond = 10.0f;
 // On the runway: at or below the height the aircraft turns without banking.
 constexpr float kGroundHeight = 2.25f;
-// The nose stays down on the take-off run until this speed.
-constexpr float kRotateSpeed = 0.45f;
+// The nose stays down on the take-off run until this ground speed (units a second), and at least
+// until the stick steers well clear of the stall.
+constexpr float kRotateUnits = 4.5f;
+constexpr float kRotateSpeed = 0.15f;
 // Below this speed the pitch follows the stick less.
 constexpr float kSlowPitchSpeed = 0.3f;
 constexpr float kThrottleSlack = 0.02f;
-// An aim point closer than this many turn radii, well off to one side, is flown away from first:
-// turning for it would only circle it.
-constexpr float kCircleRadii = 2.5f;
-constexpr float kCircleDeg = 75.0f;
+// Along the route: how far ahead on the path the aircraft aims (seconds of flight, at least
+// kMinLead units); further than kOffPathRadii turn radii off it, the item itself is flown to. The
+// climb planned for the item after the next, and how far off an item's own height it may pass the
+// item for that.
+constexpr float kLeadSeconds = 2.0f;
+constexpr float kMinLead = 15.0f;
+constexpr float kOffPathRadii = 1.5f;
+constexpr float kEarlyClimbDeg = 15.0f;
+constexpr float kItemHalfHeight = 4.0f;
+// Seconds of flight that the turn takes to tighten: the room an aim point needs beyond the turn circle.
+constexpr float kTurnEntrySeconds = 0.8f;
 // The hold button: the pointer-down binding a level's hold button carries.
 constexpr const char* kHoldMethod = "pressed";
 constexpr const char* kLandingTag = "landstay";
+constexpr const char* kBoostMethod = "boostButton";
+// A rescue target is flown into no lower than this.
+constexpr float kLowestTarget = 6.0f;
+// Frames between taps on the boost or the steering-mode button, so a tap is seen before the next.
+constexpr int kToggleFrames = 30;
 // Scenery this many seconds ahead at the aircraft's height is climbed over by this much.
 constexpr float kLookAheadSeconds = 10.0f;
 constexpr float kClimbOver = 15.0f;
@@ -70,11 +81,6 @@ bool sceneryAhead(const Transform& aircraft, float distance) {
     return false;
 }
 
-float turnRadiusOf(const HeliController& heli) {
-    const float radiansPerSecond = glm::radians(kTurnDegPerSecond * kFullTurnStick);
-    return kUnitsPerSecond * float(std::max(heli.isPlane_Exspeed, 1)) / radiansPerSecond;
-}
-
 }  // namespace
 
 InputSource& AutopilotPilot::wrap(InputSource& device) {
@@ -92,7 +98,10 @@ void AutopilotPilot::setEngaged(bool on) {
 void AutopilotPilot::letGo() {
     lift(throttleFinger_);
     lift(holdFinger_);
+    lift(tapFinger_);
     dragFrame_ = 0;
+    begun_ = false;
+    toggleWait_ = 0;
     turn_.reset();
     pitch_.reset();
     turnShown_ = pitchShown_ = 0;
@@ -105,6 +114,7 @@ void AutopilotPilot::read(RawInput& frame) {
     if (engaged_) fly(frame);
     report(throttleFinger_, frame);
     report(holdFinger_, frame);
+    report(tapFinger_, frame);
 }
 
 void AutopilotPilot::fly(RawInput& frame) {
@@ -119,10 +129,18 @@ void AutopilotPilot::fly(RawInput& frame) {
     sawLevel_ = true;
     if (heli != heli_.get()) takeAircraft(*heli);
 
+    // A tap lasts one frame; prompts are answered whenever they show, openings and offers included.
+    lift(tapFinger_);
+    if (!GameManager_AP::isPause) workPrompts();
+
     Slider* throttle = heli->Throttle.get();
-    if (GameManager_AP::isPause || !level->isPlaying || !throttle ||
-        !UiQueries::isShown(throttle->gameObject())) {
-        // Nothing to fly yet (the opening) or now (paused): hands off, the device held upright.
+    // The opening is over once its scheduled end has come (the long emergency-landing intro
+    // included) and the throttle shows.
+    const bool opening = level->isInvoking("mianCam") || level->isInvoking("game_Play_active");
+    if (level->isPlaying && !opening && throttle && UiQueries::isShown(throttle->gameObject())) begun_ = true;
+    if (GameManager_AP::isPause || !level->isPlaying || !begun_ || GameManager_AP::end_fuel_once) {
+        // Nothing to fly yet (the opening) or now (paused, out of fuel): hands off, the device held
+        // upright. Once begun, a scripted event hiding the controls does not stop the steering.
         frame.acceleration = tiltFor(0, 0);
         turnShown_ = pitchShown_ = 0;
         workHold(false);
@@ -134,15 +152,17 @@ void AutopilotPilot::fly(RawInput& frame) {
     const PilotPhase phase = plan(*heli, aim, height, climbDeg);
     const Transform& body = heli->transform();
     const Vec3 position = body.position();
-    const float groundSpeed = heli->speed * float(std::max(heli->isPlane_Exspeed, 1)) * kUnitsPerSecond;
+    const AircraftTraits traits = AircraftTraits::of(*heli);
+    const float groundSpeed = heli->speed * traits.unitsPerSpeed;
 
     const float error = headingErrorDeg(body.forward(), position, aim);
-    const float distance = glm::length(Vec3(aim.x - position.x, 0, aim.z - position.z));
     int turn = 0;
-    if (distance < kCircleRadii * turnRadiusOf(*heli) && std::abs(error) > kCircleDeg) {
+    if (directAim_ && position.y > kGroundHeight &&
+        !withinTurn(body.forward(), position, aim, traits.turnRadius(), groundSpeed * kTurnEntrySeconds)) {
+        // Inside the turn circle: straight on until it can be turned for, then round to it.
         turn_.reset();
     } else {
-        turn = turn_.update(error, kTurnDegPerSecond * heli->speed * heli->joyPos.x);
+        turn = turn_.update(error, AircraftTraits::kTurnDegPerStick * heli->speed * heli->joyPos.x);
     }
 
     if ((phase == PilotPhase::Route || phase == PilotPhase::Approach) && position.y > kGroundHeight &&
@@ -151,7 +171,8 @@ void AutopilotPilot::fly(RawInput& frame) {
         climbDeg = 0;
     }
 
-    const bool takeoffRun = position.y <= kGroundHeight && heli->speed < kRotateSpeed;
+    const bool takeoffRun = position.y <= kGroundHeight &&
+                            heli->speed < std::max(kRotateSpeed, kRotateUnits / traits.unitsPerSpeed);
     const float degPerUnit = float(heli->bend_yAxis + (heli->speed < kSlowPitchSpeed ? 0 : 5));
     const float wanted =
         takeoffRun ? 0.0f
@@ -161,7 +182,8 @@ void AutopilotPilot::fly(RawInput& frame) {
     pitchShown_ = throughCentre(pitchShown_, pitch);
     frame.acceleration = tiltFor(turnShown_, pitchShown_);
 
-    workThrottle(*heli, throttleFor(phase));
+    workThrottle(*heli, throttleFor(phase, traits));
+    workToggles(phase, traits);
     workHold(holdFor(phase));
 }
 
@@ -174,15 +196,48 @@ void AutopilotPilot::takeAircraft(HeliController& heli) {
         break;
     }
     zone_ = GameObject::findWithTag(kLandingTag);
+    boostButton_ = nullptr;
+    for (const GameObject* widget : UiQueries::findBound(UiBindingEvent::Click, kBoostMethod)) {
+        boostButton_ = const_cast<GameObject*>(widget);
+        break;
+    }
+    modeButton_ = nullptr;
+    std::vector<SingleCalled*> modeButtons;
+    for (const auto& object : Runtime::objects()) object->getComponents(modeButtons);
+    if (!modeButtons.empty()) modeButton_ = &modeButtons.front()->gameObject();
+    startAt_ = heli.transform().position();
+    startDir_ = heli.transform().forward();
+    startDir_.y = 0;
+    startDir_ = glm::length(startDir_) > 1e-4f ? glm::normalize(startDir_) : Vec3(0, 0, 1);
     items_.clear();
-    if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get())
-        items_.reserve(route->checkpoints.size());
+    itemAt_.clear();
+    if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get()) rememberRoute(*route);
+    prompts_.gather();
+    targets_.gather(startAt_, itemAt_);
+    std::vector<ButtonTrigger*> triggers;
+    for (const auto& object : Runtime::objects()) object->getComponents(triggers);
+    for (ButtonTrigger* trigger : triggers)
+        if (GameObject* button = trigger->Button.get()) prompts_.watch(*button);
+}
+
+void AutopilotPilot::rememberRoute(const Follow_Checkpoints& route) {
+    items_.reserve(route.checkpoints.size());
+    itemAt_.clear();
+    for (const Ref<GameObject>& item : route.checkpoints)
+        itemAt_.push_back(item ? item->transform().position() : startAt_);
+}
+
+Vec3 AutopilotPilot::passDirectionOf(std::size_t item) const {
+    const Vec3 before = item > 0 ? itemAt_[item - 1] : startAt_;
+    const Vec3* after = item + 1 < itemAt_.size() ? &itemAt_[item + 1] : nullptr;
+    return passDirection(before, itemAt_[item], after);
 }
 
 PilotPhase AutopilotPilot::plan(HeliController& heli, Vec3& aim, float& height, float& climbDeg) {
     const Vec3 position = heli.transform().position();
     items_.clear();
     if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get()) {
+        if (itemAt_.size() != route->checkpoints.size()) rememberRoute(*route);
         for (const Ref<GameObject>& ref : route->checkpoints) {
             const GameObject* item = ref.get();
             RouteItemState state;
@@ -191,15 +246,40 @@ PilotPhase AutopilotPilot::plan(HeliController& heli, Vec3& aim, float& height, 
             state.collected = !item || item->destroyRequested() || (ring && !ring->play_once);
             items_.push_back(state);
         }
-        if (const int next = nextRouteItem(items_); next >= 0) {
-            aim = route->checkpoints[std::size_t(next)]->transform().position();
-            height = aim.y;
+    }
+    const int next = nextRouteItem(items_);
+    if (Vec3 target; targets_.due(next, target)) {
+        // Into the rescue target's volume, where its action button shows.
+        aim = target;
+        height = std::max(target.y, kLowestTarget);
+        directAim_ = true;
+        landing_.reset();
+        runwayChosen_ = false;
+        return PilotPhase::Route;
+    }
+    if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get()) {
+        if (next >= 0) {
+            const AircraftTraits traits = AircraftTraits::of(heli);
+            const Vec3 item = route->checkpoints[std::size_t(next)]->transform().position();
+            const std::size_t k = std::size_t(next);
+            const Vec3 before = k > 0 ? itemAt_[k - 1] : startAt_;
+            const Vec3* after = k + 1 < itemAt_.size() ? &itemAt_[k + 1] : nullptr;
+            RouteLeg leg{before, k > 0 ? passDirectionOf(k - 1) : startDir_, item, passDirectionOf(k)};
+            RouteLeg nextLeg;
+            if (after) nextLeg = {item, leg.toDir, *after, passDirectionOf(k + 1)};
+            const float lead = std::max(kMinLead, heli.speed * traits.unitsPerSpeed * kLeadSeconds);
+            const RouteAim along = followRoute(position, leg, after ? &nextLeg : nullptr, lead,
+                                               kOffPathRadii * traits.turnRadius());
+            aim = along.aim;
+            directAim_ = along.direct;
+            height = routeHeight(position, item, after, kEarlyClimbDeg, kItemHalfHeight);
             landing_.reset();
             runwayChosen_ = false;
             return PilotPhase::Route;
         }
     }
 
+    directAim_ = true;
     const GameObject* zone = zone_.get();
     const BoxCollider* box = zone ? zone->getComponent<BoxCollider>() : nullptr;
     if (!box) {
@@ -219,7 +299,11 @@ PilotPhase AutopilotPilot::plan(HeliController& heli, Vec3& aim, float& height, 
     state.position = position;
     state.onGround = position.y <= kGroundHeight;
     state.gearDown = heli.isLandingGear;
-    state.turnRadius = turnRadiusOf(heli);
+    const Vec3 forward = heli.transform().forward();
+    state.forward = glm::length(Vec3(forward.x, 0, forward.z)) > 1e-4f
+                        ? glm::normalize(Vec3(forward.x, 0, forward.z))
+                        : runway_.axis;
+    state.turnRadius = AircraftTraits::of(heli).turnRadius();
     const LandingStep step = landing_.update(runway_, state);
     aim = step.aim;
     height = step.height;
@@ -262,6 +346,40 @@ void AutopilotPilot::workHold(bool wanted) {
     } else {
         lift(holdFinger_);
     }
+}
+
+void AutopilotPilot::workPrompts() {
+    if (tapFinger_.down || tapFinger_.lifting) return;
+    GameObject* prompt = prompts_.due();
+    if (prompt && tap(*prompt)) targets_.tapped(*prompt);
+}
+
+void AutopilotPilot::workToggles(PilotPhase phase, const AircraftTraits& traits) {
+    if (toggleWait_ > 0) {
+        --toggleWait_;
+        return;
+    }
+    if (tapFinger_.down || tapFinger_.lifting) return;
+    HeliController* heli = heli_.get();
+    // Steered by tilt: a level that switched to the on-screen buttons is switched back.
+    GameObject* mode = modeButton_.get();
+    if (!Aircraft_Handle::tilt && mode && UiQueries::isShown(*mode) && tap(*mode)) {
+        toggleWait_ = kToggleFrames;
+        return;
+    }
+    // Boost along the route for the aircraft that fly it at full throttle: the same turns, sooner.
+    const bool cruising = phase == PilotPhase::Route || phase == PilotPhase::Approach;
+    const bool wanted = cruising && throttleFor(phase, traits) >= 1.0f;
+    GameObject* boost = boostButton_.get();
+    if (heli && boost && heli->isBoost != wanted && UiQueries::isShown(*boost) && tap(*boost))
+        toggleWait_ = kToggleFrames;
+}
+
+bool AutopilotPilot::tap(GameObject& widget) {
+    const UiResult<Vec2> at = UiQueries::centreOf(widget);
+    if (!at.value) return false;
+    press(tapFinger_, *at.value);
+    return true;
 }
 
 void AutopilotPilot::press(Finger& finger, Vec2 at) {

@@ -8,12 +8,16 @@
 #include "app/Autopilot.h"
 #include "app/PilotLanding.h"
 #include "app/PilotPlan.h"
+#include "app/PilotPrompts.h"
+#include "app/PilotRoute.h"
 #include "app/PilotSteering.h"
+#include "app/PilotTargets.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSource.h"
 
 namespace sky {
 
+class Follow_Checkpoints;
 class HeliController;
 
 class AutopilotPilot final : public Autopilot, public InputSource {
@@ -26,6 +30,7 @@ class AutopilotPilot final : public Autopilot, public InputSource {
     /// Finger ids of the pilot's touches, well clear of a player's.
     static constexpr int kThrottleFinger = 9;
     static constexpr int kHoldFinger = 10;
+    static constexpr int kTapFinger = 11;
 
   private:
     struct Finger {
@@ -37,9 +42,14 @@ class AutopilotPilot final : public Autopilot, public InputSource {
 
     void fly(RawInput& frame);
     void takeAircraft(HeliController& heli);
+    void rememberRoute(const Follow_Checkpoints& route);
+    Vec3 passDirectionOf(std::size_t item) const;
     PilotPhase plan(HeliController& heli, Vec3& aim, float& height, float& climbDeg);
     void workThrottle(HeliController& heli, float wanted);
     void workHold(bool wanted);
+    void workPrompts();
+    void workToggles(PilotPhase phase, const AircraftTraits& traits);
+    bool tap(GameObject& widget);
     void letGo();
     static void press(Finger& finger, Vec2 at);
     static void lift(Finger& finger);
@@ -52,9 +62,19 @@ class AutopilotPilot final : public Autopilot, public InputSource {
     Ref<HeliController> heli_;
     Ref<GameObject> holdButton_;
     Ref<GameObject> zone_;
+    Ref<GameObject> boostButton_;
+    Ref<GameObject> modeButton_;
+    PilotPrompts prompts_;
+    PilotTargets targets_;
+    bool begun_ = false;  // the level's controls have been shown: the flight is on
+    int toggleWait_ = 0;  // frames before the boost or the steering mode is tapped again
     bool runwayChosen_ = false;
     Runway runway_;
     std::vector<RouteItemState> items_;
+    std::vector<Vec3> itemAt_;  // where each route item stands: collected ones are gone
+    Vec3 startAt_{0, 0, 0};
+    Vec3 startDir_{0, 0, 1};
+    bool directAim_ = true;  // flying straight for the aim point, not along the route's path
 
     TurnSteering turn_;
     PitchSteering pitch_;
@@ -63,6 +83,7 @@ class AutopilotPilot final : public Autopilot, public InputSource {
 
     Finger throttleFinger_{kThrottleFinger};
     Finger holdFinger_{kHoldFinger};
+    Finger tapFinger_{kTapFinger};
     int dragFrame_ = 0;  // 0: no drag; then press, move, arrive, lift
     Vec2 dragFrom_{0, 0}, dragTo_{0, 0};
 };

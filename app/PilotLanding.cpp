@@ -17,6 +17,11 @@ Vec3 rightOfAxis(Vec3 axis) {
     return {axis.z, 0, -axis.x};
 }
 
+// The final approach starts only heading within about 50 degrees of the runway's direction, and is
+// given up below this height while still beside the runway.
+constexpr float kLinedCos = 0.64f;
+constexpr float kWideCheckHeight = 10.0f;
+
 }  // namespace
 
 Runway Runway::of(Vec3 centre, Vec3 sideX, float halfX, Vec3 sideZ, float halfZ, Vec3 from) {
@@ -45,7 +50,8 @@ bool Runway::contains(Vec3 p) const {
 }
 
 float LandingPlanner::finalLength(float turnRadius) {
-    return std::max(8.0f * turnRadius, 180.0f);
+    // Room to line up out of the last turn, and to settle on the line at the approach speed.
+    return std::max(3.0f * turnRadius + 60.0f, 180.0f);
 }
 
 float LandingPlanner::touchdownAlong(const Runway& runway) {
@@ -76,7 +82,9 @@ LandingStep LandingPlanner::update(const Runway& runway, const AircraftState& ai
     }
 
     if (final_) {
-        const bool missed = along > runway.halfLength || std::abs(across) > 0.5f * length ||
+        // Low and still beside the runway: it will not be reached by the touchdown either.
+        const bool wide = p.y < kWideCheckHeight && std::abs(across) > runway.halfWidth;
+        const bool missed = along > runway.halfLength || std::abs(across) > 0.5f * length || wide ||
                             (!aircraft.gearDown && p.y < kGearCheckHeight);
         if (missed) final_ = false;
     } else {
@@ -86,7 +94,8 @@ LandingStep LandingPlanner::update(const Runway& runway, const AircraftState& ai
                             std::abs(across) < 0.15f * length;
         // With the gear up the way down starts above the height where it comes down by itself.
         const bool mayDescend = aircraft.gearDown || p.y > kGearCheckHeight + 10;
-        if (mayDescend && (toFix < 1.5f * aircraft.turnRadius || onLine)) final_ = true;
+        const bool lined = glm::dot(aircraft.forward, runway.axis) > kLinedCos;
+        if (mayDescend && lined && (toFix < 1.5f * aircraft.turnRadius || onLine)) final_ = true;
     }
 
     const float approachHeight = aircraft.gearDown ? kGearDownApproachHeight : kApproachHeight;
@@ -98,11 +107,16 @@ LandingStep LandingPlanner::update(const Runway& runway, const AircraftState& ai
     }
     step.phase = PilotPhase::Final;
     // A point ahead on the centre line: heading for it closes on the line without overshooting it.
-    step.aim = onAxis(along + 3 * aircraft.turnRadius);
+    step.aim = onAxis(along + std::max(1.5f * aircraft.turnRadius, 40.0f));
     const float toGo = touchdown - along;
     const float onLine = kRunwayHeight + toGo * std::tan(glm::radians(kGlideDeg));
     step.height = toGo > 0 ? std::min(onLine, approachHeight) : kRunwayHeight - 1;
     if (toGo > 0 && onLine < approachHeight) step.climbDeg = -kGlideDeg;
+    if (p.y < kFlareHeight) {
+        // Level off over the runway so that the nose is up off the ground when the wheels touch.
+        step.height = kRunwayHeight - 1;
+        step.climbDeg = -kFlareDeg;
+    }
     return step;
 }
 

@@ -35,6 +35,8 @@ struct AircraftState {
     Vec3 position{0, 0, 0};
     bool onGround = false;
     bool gearDown = true;
+    /// Horizontal unit heading.
+    Vec3 forward{0, 0, 1};
     /// Radius of the tightest turn the aircraft flies, world units.
     float turnRadius = 25;
 };
@@ -53,6 +55,9 @@ class LandingPlanner {
     /// Below this the gear should have come down on the way in; if not, go round.
     static constexpr float kGearCheckHeight = 22.0f;
     static constexpr float kGlideDeg = 10.0f;
+    /// Below this height the descent flattens to this angle.
+    static constexpr float kFlareHeight = 7.0f;
+    static constexpr float kFlareDeg = 2.0f;
 
     /// Length of the final approach for a turn radius.
     static float finalLength(float turnRadius);

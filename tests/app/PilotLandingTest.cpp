@@ -18,6 +18,7 @@ AircraftState at(Vec3 p, bool onGround = false, bool gearDown = true) {
     s.onGround = onGround;
     s.gearDown = gearDown;
     s.turnRadius = 25;
+    s.forward = {0, 0, -1};  // down the runways these tests land on, from the north
     return s;
 }
 
@@ -71,11 +72,15 @@ TEST(PilotLanding, OutToTheLineThenDownItToTheRunway) {
     EXPECT_EQ(step.phase, PilotPhase::Final);
     EXPECT_LT(step.height, far);
     EXPECT_GT(step.height, LandingPlanner::kRunwayHeight);
-    // Past the touchdown point the height asked for is below the runway: the wheels stay on it.
-    step = planner.update(runway, at(runway.centre + runway.axis * (touchdown + 5) + Vec3(0, 3, 0)));
-    EXPECT_EQ(step.phase, PilotPhase::Final);
-    EXPECT_LT(step.height, LandingPlanner::kRunwayHeight);
-    EXPECT_EQ(step.climbDeg, 0);
+    // Low over the runway the descent flattens, and the height asked for is below the runway: the
+    // wheels come down nose up and stay on it.
+    for (const float along : {touchdown - 10, touchdown + 5}) {
+        step = planner.update(runway, at(runway.centre + runway.axis * along + Vec3(0, 3, 0)));
+        EXPECT_EQ(step.phase, PilotPhase::Final) << along;
+        EXPECT_LT(step.height, LandingPlanner::kRunwayHeight) << along;
+        EXPECT_EQ(step.climbDeg, -LandingPlanner::kFlareDeg) << along;
+    }
+    EXPECT_LT(LandingPlanner::kFlareDeg, LandingPlanner::kGlideDeg);
 
     // On the ground: taxi up to the zone, stop in it.
     EXPECT_EQ(planner.update(runway, at(runway.centre - runway.axis * 60.0f, true)).phase, PilotPhase::Taxi);
@@ -103,6 +108,10 @@ TEST(PilotLanding, GoesRoundWhenTheApproachCannotEndInTheZone) {
         ASSERT_EQ(planner.update(runway, at(onFinal)).phase, PilotPhase::Final);
         EXPECT_EQ(planner.update(runway, c.aircraft).phase, PilotPhase::Approach) << c.what;
     }
+    // Heading away from the runway at the start of the line: round first, then down.
+    AircraftState away = at(onFinal);
+    away.forward = -away.forward;
+    EXPECT_EQ(LandingPlanner().update(runway, away).phase, PilotPhase::Approach);
     // Gear up and low on the line: no way down until it is high enough for the gear to come down.
     LandingPlanner planner;
     EXPECT_EQ(planner.update(runway, at(onFinal, false, false)).phase, PilotPhase::Approach);
