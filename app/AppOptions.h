@@ -28,7 +28,7 @@ struct AppOptions {
     bool report = false;
     std::filesystem::path screenshot;
     ScreenSize size;
-    /// Empty means the source tree's content/.
+    /// Empty means the installed content beside the executable, else the source tree's content/.
     std::filesystem::path content;
     /// --check: validate scenes instead of running; the names given (empty: the whole build list).
     bool check = false;

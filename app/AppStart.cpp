@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/TypeRegistrations.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -22,6 +23,13 @@ namespace {
 std::string& buildListError() {
     static std::string error;
     return error;
+}
+
+// An installed game finds its content beside itself, whatever the working folder.
+std::filesystem::path executablePath() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe;
 }
 
 bool namesSceneFile(std::string_view scene) {
@@ -65,7 +73,6 @@ bool loadLinkTable(const std::filesystem::path& file, std::string& error) {
 bool startApp(const AppOptions& options, InputSource& input, std::string& error) {
     static InputService inputService;
     Runtime::startApplication();
-    SceneManager::reset();
     SceneManager::instance();
     registerAllTypes();
 
@@ -82,7 +89,6 @@ bool startApp(const AppOptions& options, InputSource& input, std::string& error)
     }
     SceneManager::onSceneChanged([] { Prefs::saveIfChanged(); });
 
-    Input::reset();
     Input::setSource(&input);
     Runtime::addService(&inputService);
     // Widgets read this frame's touches, so the event system runs after the input service.
@@ -95,8 +101,7 @@ bool startApp(const AppOptions& options, InputSource& input, std::string& error)
         painter.install();
     }
 
-    Content::setRoot(options.content.empty() ? std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content"
-                                             : options.content);
+    Content::setRoot(ContentRoot::locate(executablePath(), options.content));
     if (!loadLinkTable(Content::root() / "links.json", error)) return false;
     static HeadlessUrlOpener headlessOpener;
     Application::setUrlOpener(options.headless ? &headlessOpener : nullptr);

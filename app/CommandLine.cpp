@@ -62,7 +62,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
                    "Check the build list's scenes (or those named) load cleanly and hold what a level needs")
         ->expected(0, -1)
         ->type_name("[SCENE...]");
-    app.add_option("--content", content, "Content folder (default the source tree's content/)")
+    app.add_option(
+           "--content", content,
+           "Content folder (default: share/skyroute beside the installed game, else the source tree's)")
         ->check(CLI::ExistingDirectory)
         ->type_name("DIR");
 

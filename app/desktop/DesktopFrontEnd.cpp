@@ -18,6 +18,7 @@
 #include "app/desktop/FramePacer.h"
 #include "app/desktop/SdlInput.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -48,7 +49,7 @@ std::filesystem::path defaultFont() {
     const std::filesystem::path own = Content::root() / "fonts/DejaVuSans.ttf";
     std::error_code ec;
     if (std::filesystem::exists(own, ec)) return own;
-    return std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content/fonts/DejaVuSans.ttf";
+    return ContentRoot::sourceTree() / "fonts/DejaVuSans.ttf";
 }
 
 // What the window, the keyboard and the mouse ask of the front end itself, before the game sees them.

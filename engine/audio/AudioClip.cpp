@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/audio/WavFile.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Log.h"
 
 namespace sky {
@@ -11,7 +12,6 @@ namespace {
 
 struct ClipCache {
     std::unordered_map<std::string, AudioClipRef> byFile;
-    std::string defaultRoot = std::string(SKYROUTE_SOURCE_DIR) + "/content";
     std::uint64_t nextId = 1;
 };
 
@@ -23,12 +23,7 @@ ClipCache& cache() {
 
 // Scene files are outside input: a clip path stays inside the content folder.
 bool isContentPath(std::string_view path) {
-    if (path.empty()) return false;
-    const std::filesystem::path p(path);
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
+    return ContentRoot::isSafeRelative(path);
 }
 
 }  // namespace
@@ -43,8 +38,9 @@ AudioClip::AudioClip(std::string name, std::string path, int channels, int frequ
       id_(cache().nextId++) {}
 
 AudioClipRef AudioClip::load(std::string_view path, std::string_view contentRoot) {
-    const std::string root(contentRoot.empty() ? std::string_view(cache().defaultRoot) : contentRoot);
-    const std::string file = (std::filesystem::path(root) / path).lexically_normal().string();
+    const std::filesystem::path root =
+        contentRoot.empty() ? ContentRoot::get() : std::filesystem::path(contentRoot);
+    const std::string file = (root / path).lexically_normal().string();
     if (auto it = cache().byFile.find(file); it != cache().byFile.end()) return it->second;
 
     WavData wav;
@@ -83,10 +79,10 @@ void AudioClip::clearCache() {
     cache().byFile.clear();
 }
 void AudioClip::setContentRoot(std::string folder) {
-    cache().defaultRoot = std::move(folder);
+    ContentRoot::set(folder);
 }
-const std::string& AudioClip::contentRoot() {
-    return cache().defaultRoot;
+std::string AudioClip::contentRoot() {
+    return ContentRoot::get().string();
 }
 
 std::string decodeValue(const Json& j, AudioClipRef& out, DecodeContext& ctx) {

@@ -22,9 +22,9 @@ class AudioClip {
                                                   std::vector<std::int16_t> samples);
     /// Forgets every loaded clip (application start); clips still held elsewhere stay valid.
     static void clearCache();
-    /// Folder that paths are relative to when no other is given; defaults to the source tree's content/.
+    /// Folder that paths are relative to when no other is given: the one ContentRoot.
     static void setContentRoot(std::string folder);
-    static const std::string& contentRoot();
+    static std::string contentRoot();
 
     /// The file name without folder and extension ("click").
     const std::string& name() const { return name_; }

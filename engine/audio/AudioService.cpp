@@ -17,6 +17,7 @@ AudioService& AudioService::get() {
 AudioService::AudioService() : device_(std::make_unique<NullAudioDevice>()) {
     sources_.reserve(256);
     Runtime::addService(this);
+    Runtime::onFreshStart([] { AudioService::get().useDevice(nullptr); });
 }
 
 std::unique_ptr<AudioDevice> AudioService::useDevice(std::unique_ptr<AudioDevice> device) {

@@ -80,10 +80,24 @@ bool Runtime::isLive(const Behaviour* b) {
     return b->live_ && !b->destroyRequested() && b->isActiveAndEnabled();
 }
 
+namespace {
+std::vector<void (*)()>& freshStartResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+}  // namespace
+
+bool Runtime::onFreshStart(void (*reset)()) {
+    auto& resets = freshStartResets();
+    if (reset && std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+    return true;
+}
+
 void Runtime::startApplication() {
     clear();
     Time::reset();
     TypeRegistry::resetStatics();
+    for (auto* reset : freshStartResets()) reset();
 }
 
 void Runtime::clear() {

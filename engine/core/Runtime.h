@@ -54,8 +54,26 @@ class FrameService {
 
 class Runtime {
   public:
-    /// A fresh run: every object destroyed, time and calls cleared, class-wide fields reset.
+    /// The one fresh start: the engine as the program found it, in one call. The app's start and
+    /// every test fixture use it; nothing else needs resetting after it. In this order:
+    ///  - objects: every one destroyed at once (no hooks for objects never awoken), pending
+    ///    destruction dropped, scene handles and activation back to the start;
+    ///  - time (clock, frame count, time scale), scheduled calls and routines;
+    ///  - class-wide fields of every registered class, then each class's application-start hook
+    ///    (the UI event system, the physics world, the audio clip cache, the animation service…);
+    ///  - every service reset added with onFreshStart, one per module that holds state: preferences
+    ///    (detached: an empty store, no file), input (no source, nothing held), application, screen,
+    ///    URL opener and link table, audio output (the null device, listener), the scene manager
+    ///    (no scene, no request, no listener) and the build list, the content root (the source tree),
+    ///    the material and mesh caches, the UI screen, the ads SDK (no override, the simulated
+    ///    network cleared) and the Android bridge (the stand-in).
+    /// Kept: the registered classes, the frame services (reset, not removed), the painter, the log
+    /// and whether it prints.
     static void startApplication();
+    /// Adds a reset to every fresh start (once per function), run after the core's own; each
+    /// touches only its module's state, so their order does not matter. Returns true, for use in
+    /// a namespace-scope initialiser beside the state it resets.
+    static bool onFreshStart(void (*reset)());
     /// Destroys every object at once (no hooks for objects never awoken).
     static void clear();
 

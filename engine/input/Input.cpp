@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/TouchTracker.h"
 
 namespace sky {
@@ -59,6 +60,8 @@ const Axis* findAxis(std::string_view name) {
     }
     return nullptr;
 }
+
+[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&Input::reset);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 
 namespace sky {
@@ -26,6 +27,8 @@ bool isHexId(const std::string& s) {
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
 }
+
+[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart([] { AndroidBridge::set(nullptr); });
 
 }  // namespace
 

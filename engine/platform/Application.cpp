@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 extern char** environ;
@@ -67,6 +68,13 @@ bool anyNetworkInterfaceUp() {
     freeifaddrs(list);
     return up;
 }
+
+// A fresh start forgets the opener too: the front end sets its own after it.
+[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart([] {
+    Application::reset();
+    Application::setUrlOpener(nullptr);
+    Screen::reset();
+});
 
 }  // namespace
 

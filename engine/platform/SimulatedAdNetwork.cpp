@@ -1,6 +1,7 @@
 #include "engine/platform/SimulatedAdNetwork.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 namespace sky {
@@ -103,6 +104,10 @@ class SimulatedAdNetwork::Banner final : public BannerView, public std::enable_s
     bool destroyed_ = false;
 };
 
+namespace {
+[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart([] { AdsSdk::set(nullptr); });
+}  // namespace
+
 AdsSdk& AdsSdk::current() {
     return sdkOverride ? *sdkOverride : SimulatedAdNetwork::shared();
 }
@@ -119,6 +124,8 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
 
 SimulatedAdNetwork& SimulatedAdNetwork::shared() {
     static SimulatedAdNetwork network;
+    static const bool resetAtStart = Runtime::onFreshStart([] { SimulatedAdNetwork::shared().reset(); });
+    (void)resetAtStart;
     Runtime::addService(&network);
     return network;
 }

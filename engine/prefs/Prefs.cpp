@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PrefsCodec.h"
 
@@ -95,6 +96,8 @@ std::filesystem::path absoluteFromEnvironment(const char* variable) {
     std::filesystem::path path(value);
     return path.is_absolute() ? path : std::filesystem::path();
 }
+
+[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&Prefs::detach);
 
 }  // namespace
 

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/ContentRoot.h"
+#include "engine/core/Runtime.h"
+
 namespace sky {
 namespace {
 
@@ -11,13 +14,7 @@ std::map<std::string, std::shared_ptr<Material>, std::less<>>& cache() {
     return materials;
 }
 
-bool safeRelative(std::string_view path) {
-    const std::filesystem::path p(path);
-    if (path.empty() || p.is_absolute()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
+[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&MaterialLibrary::clear);
 
 }  // namespace
 
@@ -25,13 +22,12 @@ std::shared_ptr<Material> MaterialLibrary::load(std::string_view path, const std
                                                 std::string& error) {
     error.clear();
     const std::string label = "material \"" + std::string(path) + "\"";
-    if (!safeRelative(path)) {
+    if (!ContentRoot::isSafeRelative(path)) {
         error = label + ": expected a path under the content folder";
         return nullptr;
     }
-    const std::filesystem::path root = contentRoot.empty()
-                                           ? std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content"
-                                           : std::filesystem::path(contentRoot);
+    const std::filesystem::path root =
+        contentRoot.empty() ? ContentRoot::get() : std::filesystem::path(contentRoot);
     const std::string file = (root / path).lexically_normal().string();
     if (auto it = cache().find(file); it != cache().end()) return it->second;
 

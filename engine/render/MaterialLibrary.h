@@ -25,7 +25,7 @@ Json encodeValue(const MaterialRef& ref);
 
 class MaterialLibrary {
   public:
-    /// The shared material of a file under `contentRoot` (the source tree's content/ when empty),
+    /// The shared material of a file under `contentRoot` (ContentRoot when empty),
     /// read on first use. Null and an error text naming the file when it cannot be read.
     static std::shared_ptr<Material> load(std::string_view path, const std::string& contentRoot,
                                           std::string& error);

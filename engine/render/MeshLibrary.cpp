@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Runtime.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RunwayMesh.h"
 #include "engine/render/TerrainMesh.h"
@@ -35,6 +36,8 @@ std::shared_ptr<const Mesh> generate(const MeshSpec& spec) {
     }
     return nullptr;
 }
+
+[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&MeshLibrary::clear);
 
 }  // namespace
 

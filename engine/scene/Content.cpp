@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/ContentRoot.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/JsonFile.h"
 
 namespace sky {
 namespace {
 
 struct ContentState {
-    std::filesystem::path root = std::filesystem::path(SKYROUTE_SOURCE_DIR "/content");
     std::vector<std::string> scenes;
 };
 
@@ -26,28 +27,25 @@ std::string sceneNameProblem(const std::string& name) {
     return {};
 }
 
+[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&Content::reset);
+
 }  // namespace
 
 const std::filesystem::path& Content::root() {
-    return state().root;
+    return ContentRoot::get();
 }
 
 void Content::setRoot(const std::filesystem::path& folder) {
-    state().root = folder;
+    ContentRoot::set(folder);
 }
 
 std::filesystem::path Content::resolve(std::string_view relative) {
-    if (relative.empty() || relative.find('\0') != std::string_view::npos) return {};
-    const std::filesystem::path path(relative);
-    if (path.is_absolute() || path.has_root_path()) return {};
-    for (const auto& part : path)
-        if (part == "..") return {};
-    return state().root / path;
+    return ContentRoot::resolve(relative);
 }
 
 bool Content::loadBuildList(std::string& error) {
     state().scenes.clear();
-    const std::filesystem::path file = state().root / "build.json";
+    const std::filesystem::path file = ContentRoot::get() / "build.json";
     const std::string label = file.string();
     Json doc;
     if (!readJsonFile(file, label, doc, error)) return false;
@@ -105,7 +103,11 @@ int Content::sceneCount() {
 }
 
 std::filesystem::path Content::scenePath(std::string_view sceneName) {
-    return state().root / "scenes" / (std::string(sceneName) + ".json");
+    return ContentRoot::get() / "scenes" / (std::string(sceneName) + ".json");
+}
+
+void Content::reset() {
+    state().scenes.clear();
 }
 
 void Content::setBuildList(std::vector<std::string> names) {

@@ -9,11 +9,13 @@ namespace sky {
 
 class Content {
   public:
-    /// The content folder; defaults to the source tree's content/.
+    /// The content folder (ContentRoot); defaults to the source tree's content/.
     static const std::filesystem::path& root();
     static void setRoot(const std::filesystem::path& folder);
     /// A path under the content folder; refuses absolute paths and ".." (returns empty).
     static std::filesystem::path resolve(std::string_view relative);
+    /// Forgets the build list (program start).
+    static void reset();
 
     /// Reads content/build.json: {"scenes": ["Splash", "MainMenu", ...]} with files scenes/NAME.json.
     static bool loadBuildList(std::string& error);

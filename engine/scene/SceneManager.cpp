@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneLoader.h"
@@ -96,6 +97,8 @@ bool replaceScene(const Json& doc, const std::string& label, SceneInfo& info, st
     state().current = info;
     return true;
 }
+
+[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&SceneManager::reset);
 
 }  // namespace
 

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace sky {
 namespace {
 
 int gWidth = UiScreen::kDefaultWidth;
 int gHeight = UiScreen::kDefaultHeight;
+
+[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&UiScreen::reset);
 
 }  // namespace
 

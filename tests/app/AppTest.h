@@ -55,11 +55,7 @@ class AppTest : public ::testing::Test {
         std::string error;
         ASSERT_TRUE(startApp(options, input, error)) << error;
     }
-    void TearDown() override {
-        Runtime::clear();
-        Input::setSource(nullptr);
-        Prefs::detach();
-    }
+    void TearDown() override { Runtime::startApplication(); }
 
     void load(const std::string& scene) {
         std::string error;

@@ -75,9 +75,16 @@ class AudioTest : public ::testing::Test {
         recorder = recordSound();
     }
 
+    /// A fresh start within a test: the engine as at program start, then this fixture's content
+    /// folder and recording output again.
+    void freshRun() {
+        Runtime::startApplication();
+        AudioClip::setContentRoot(root.string());
+        recorder = recordSound();
+    }
+
     void TearDown() override {
         Runtime::startApplication();
-        Audio::useDevice(nullptr);
         AudioClip::setContentRoot(previousRoot);
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);

@@ -49,7 +49,7 @@ TEST_F(ClipTest, LoadsEachPathOnceUntilTheNextRun) {
     // A rewritten file is not read again within the run; a new run reads it afresh.
     writeFile("sounds/click.wav", wavBytes(1, kRate, 16, pcm16(std::vector<std::int16_t>(kRate, 7))));
     EXPECT_FLOAT_EQ(AudioClip::load("sounds/click.wav")->length(), 0.1f);
-    Runtime::startApplication();
+    freshRun();
     AudioClipRef fresh = AudioClip::load("sounds/click.wav");
     EXPECT_NE(fresh, first);
     EXPECT_FLOAT_EQ(fresh->length(), 1.0f);

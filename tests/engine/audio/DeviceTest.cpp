@@ -27,7 +27,7 @@ TEST_F(DeviceTest, WithoutASoundCardTheNullDeviceTakesOver) {
 // What a behaviour reads of a source must not depend on the output behind it.
 TEST_F(DeviceTest, SourcesReadTheSameOnEveryDevice) {
     auto timeline = [&](std::unique_ptr<AudioDevice> device) {
-        Runtime::startApplication();
+        freshRun();
         Audio::useDevice(std::move(device));
         AudioSource* source = speaker(clip("engine", 0.5));
         source->pitch = 2;

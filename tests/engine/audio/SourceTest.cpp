@@ -20,7 +20,7 @@ TEST_F(SourceTest, ClipEndsAfterItsLengthOverThePitchInRealTime) {
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE("pitch " + std::to_string(c.pitch) + ", time scale " + std::to_string(c.timeScale));
-        Runtime::startApplication();
+        freshRun();
         recorder->clear();
         Time::setTimeScale(c.timeScale);
         AudioSource* source = speaker(clip("tone", c.clipSeconds));
@@ -298,7 +298,7 @@ TEST_F(SourceTest, ListenerVolumeAndPauseReachTheDevice) {
     // A new run starts at full volume, not paused.
     AudioListener::setVolume(0.5f);
     AudioListener::setPaused(true);
-    Runtime::startApplication();
+    freshRun();
     EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
     EXPECT_FALSE(AudioListener::paused());
     frame();

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 
@@ -25,10 +26,10 @@ class InputTest : public ::testing::Test {
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
-        Input::reset();
+        Runtime::startApplication();
         Input::setSource(&device);
     }
-    void TearDown() override { Input::reset(); }
+    void TearDown() override { Runtime::startApplication(); }
 
     void frame(float dt = 1.0f / 60.0f) { Input::sample(dt); }
     void run(float seconds, float dt) {

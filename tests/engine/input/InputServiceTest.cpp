@@ -10,12 +10,10 @@ class InputInTheFrame : public InputTest {
   protected:
     void SetUp() override {
         InputTest::SetUp();
-        Runtime::startApplication();
         Runtime::addService(&service);
     }
     void TearDown() override {
         Runtime::removeService(&service);
-        Runtime::startApplication();
         InputTest::TearDown();
     }
     InputService service;

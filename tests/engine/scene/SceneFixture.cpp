@@ -47,7 +47,6 @@ std::filesystem::path fixtureFile(const std::string& relative) {
 void SceneTest::SetUp() {
     Log::setPrinting(false);
     Runtime::startApplication();
-    SceneManager::reset();
     registerSceneTestTypes();
     Content::setRoot(fixtureRoot());
     std::string error;
@@ -58,8 +57,6 @@ void SceneTest::SetUp() {
 
 void SceneTest::TearDown() {
     Runtime::startApplication();
-    SceneManager::reset();
-    Content::setRoot(std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content");
     Content::setBuildList({});
     events().clear();
 }

@@ -94,7 +94,6 @@ class UiTest : public ::testing::Test {
         UiCallProbe::registerType();
         UiGestureProbe::registerType();
         UiScreen::setSize(1280, 720);
-        Input::reset();
         Input::setSource(&device);
         Runtime::addService(&inputService);
         Runtime::addService(&UiEventSystem::instance());
@@ -102,9 +101,7 @@ class UiTest : public ::testing::Test {
     void TearDown() override {
         Runtime::removeService(&UiEventSystem::instance());
         Runtime::removeService(&inputService);
-        Input::reset();
         Runtime::startApplication();
-        UiScreen::reset();
     }
 
     static void frame() { Runtime::frame(1.0f / 60.0f); }

@@ -23,9 +23,7 @@ class AdsTest : public ::testing::Test {
 
     void SetUp() override {
         Log::setPrinting(false);
-        Application::reset();
         Runtime::startApplication();
-        SceneManager::reset();
         SceneManager::instance();
         registerSharedStateTypes();
         AdManager::registerType();
@@ -43,12 +41,7 @@ class AdsTest : public ::testing::Test {
 
     void TearDown() override {
         Runtime::startApplication();
-        SceneManager::reset();
         Runtime::removeService(&simulated);
-        AdsSdk::set(nullptr);
-        AndroidBridge::set(nullptr);
-        Application::setUrlOpener(nullptr);
-        Application::reset();
         AppOpenAdController::isShowingAd = false;
     }
 

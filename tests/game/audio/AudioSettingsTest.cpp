@@ -49,7 +49,7 @@ TEST_F(AudioSettingsTest, CreationLoadsEachStoredSwitchAndWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Runtime::startApplication();
+        freshRun();
         Prefs::deleteAll();
         if (c.storeEffects) Prefs::setInt(keys::SFX, 2);
         if (c.storeMusic) Prefs::setInt(keys::BackgroundSound, 0);
@@ -109,7 +109,7 @@ TEST_F(AudioSettingsTest, MenuSwitchRoundTripSilencesAndRestoresTheEffects) {
         EXPECT_EQ(recorder->startsOf("buttonClickSound"), wanted);
     }
     // The next run starts from the switch saved on disk.
-    Runtime::startApplication();
+    freshRun();
     ASSERT_EQ(MyAudioSettings::soundEffects, 1);
     ASSERT_TRUE(Prefs::open(file));
     createSettings();

@@ -76,7 +76,7 @@ TEST_F(SoundEffectsTest, EffectsSoundOnlyWhileTheEffectSwitchIsExactlyOne) {
     for (const Switches& c : cases) {
         SCOPED_TRACE("soundEffects " + std::to_string(c.soundEffects) + ", background " +
                      std::to_string(c.background));
-        Runtime::startApplication();
+        freshRun();
         buildScene();
         MyAudioSettings::soundEffects = c.soundEffects;
         MyAudioSettings::background = c.background;
@@ -97,7 +97,7 @@ TEST_F(SoundEffectsTest, EffectWithoutItsClipOrCameraIsSkipped) {
     EXPECT_TRUE(Log::contains("engine blown")) << "thunder logs with effects on, clip or not";
     EXPECT_EQ(Log::errorCount(), 0u);
 
-    Runtime::startApplication();
+    freshRun();
     buildScene();
     Runtime::destroy(camera);
     frame();
@@ -176,7 +176,7 @@ TEST_F(SoundEffectsTest, EffectOnASourceLoopsItsOwnClipOrPlaysOnce) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(play == &PlaySound::PlayEffect ? "PlayEffect: " : "PlayOneShot: ") +
                          c.what);
-            Runtime::startApplication();
+            freshRun();
             recorder->clear();
             MyAudioSettings::soundEffects = c.soundEffects;
             AudioSource* s = source("own", false);

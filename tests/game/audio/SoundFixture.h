@@ -26,7 +26,6 @@ class SoundTest : public ::testing::Test {
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
-        Prefs::detach();
         Runtime::startApplication();
         registerAudioTypes();
         PlaySound::registerType();
@@ -34,10 +33,12 @@ class SoundTest : public ::testing::Test {
         recorder = recordSound();
     }
 
-    void TearDown() override {
+    void TearDown() override { Runtime::startApplication(); }
+
+    /// A fresh start within a test: the engine as at program start, then the recording output again.
+    void freshRun() {
         Runtime::startApplication();
-        Audio::useDevice(nullptr);
-        Prefs::detach();
+        recorder = recordSound();
     }
 
     /// A clip made in memory, `seconds` long, not silent.

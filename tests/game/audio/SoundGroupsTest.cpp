@@ -19,7 +19,7 @@ TEST_F(SoundGroupsTest, StartDelayStartsEachGroupByItsSwitchATenthOfASecondIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE("background " + std::to_string(c.background) + ", soundEffects " +
                      std::to_string(c.soundEffects));
-        Runtime::startApplication();
+        freshRun();
         recorder->clear();
         MyAudioSettings::background = c.background;
         MyAudioSettings::soundEffects = c.soundEffects;
@@ -64,7 +64,7 @@ TEST_F(SoundGroupsTest, ChecksPauseTheirGroupWhenTheSwitchIsNotOne) {
     for (const Group& g : groups) {
         for (int off : {0, 2, -1}) {
             SCOPED_TRACE(std::string(g.check) + " at " + std::to_string(off));
-            Runtime::startApplication();
+            freshRun();
             buildScene();
             for (AudioSource* s : {music, engine, propeller, wind}) s->play();
             *g.theSwitch = off;
@@ -122,7 +122,7 @@ TEST_F(SoundGroupsTest, CreationSetsTheInstanceAndReadsOnlyTheMusicSwitch) {
     for (const Stored& c : cases) {
         SCOPED_TRACE(std::string("BackgroundSound ") + (c.hasMusic ? "0" : "absent") + ", SFX " +
                      (c.hasEffects ? "0" : "absent"));
-        Runtime::startApplication();
+        freshRun();
         Prefs::deleteAll();
         if (c.hasMusic) Prefs::setInt(keys::BackgroundSound, 0);
         if (c.hasEffects) Prefs::setInt(keys::SFX, 0);

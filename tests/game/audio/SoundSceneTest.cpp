@@ -52,6 +52,12 @@ class SoundSceneTest : public SoundTest {
         Content::setRoot(root);
         AudioClip::setContentRoot(root.string());
     }
+    /// The fixture's fresh start, with this test's content folder again.
+    void freshRun() {
+        SoundTest::freshRun();
+        Content::setRoot(root);
+    }
+
     void TearDown() override {
         SoundTest::TearDown();
         Content::setRoot(previousContent);
@@ -134,7 +140,7 @@ TEST_F(SoundSceneTest, StoredSwitchesDecideWhatTheSceneStarts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Runtime::startApplication();
+        freshRun();
         recorder->clear();
         Prefs::deleteAll();
         if (c.storedMusic != -100) Prefs::setInt(keys::BackgroundSound, c.storedMusic);

@@ -41,7 +41,6 @@ class CrashTest : public ::testing::Test {
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
-        Prefs::detach();
         Runtime::startApplication();
         registerPhysicsTypes();
         registerRenderTypes();
@@ -54,11 +53,7 @@ class CrashTest : public ::testing::Test {
             .method("planecontroller_destroy", &CrashMessageProbe::planecontroller_destroy);
         recorder = recordSound();
     }
-    void TearDown() override {
-        Runtime::startApplication();
-        Audio::useDevice(nullptr);
-        Prefs::detach();
-    }
+    void TearDown() override { Runtime::startApplication(); }
 
     void loadScene() {
         std::string error;

@@ -50,10 +50,7 @@ class HeliControllerTest : public ::testing::Test {
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
-        Prefs::detach();
-        Application::reset();
         Runtime::startApplication();
-        Input::reset();
         Input::setSource(&input);
         input.setTilt(kUpright);
         Runtime::addService(&inputService);
@@ -71,11 +68,6 @@ class HeliControllerTest : public ::testing::Test {
         if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
         Runtime::removeService(&inputService);
-        Input::setSource(nullptr);
-        Input::reset();
-        Audio::useDevice(nullptr);
-        Prefs::detach();
-        Application::reset();
     }
 
     static Json fixture() {

@@ -68,10 +68,6 @@ class FlightSceneTest : public ::testing::Test {
         Log::setPrinting(false);
         Runtime::startApplication();
         registerFlightTestTypes();
-        Prefs::detach();
-        Screen::reset();
-        UiScreen::reset();
-        Input::reset();
         Input::setSource(&input);
         UiEventSystem::instance().reset();
         Runtime::addService(&inputService());
@@ -80,12 +76,9 @@ class FlightSceneTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        Runtime::clear();
+        Runtime::startApplication();
         Runtime::removeService(&UiEventSystem::instance());
         Runtime::removeService(&inputService());
-        Input::setSource(nullptr);
-        Input::reset();
-        Prefs::detach();
     }
 
     /// Loads tests/fixtures/flight/<file> into the scene; the test fails when it does not load.

@@ -44,11 +44,7 @@ class LoadingTest : public ::testing::Test {
 
     void SetUp() override {
         Log::setPrinting(false);
-        Prefs::detach();
-        Prefs::deleteAll();
-        Application::reset();
         Runtime::startApplication();
-        SceneManager::reset();
         registerUiTypes();
         registerAudioTypes();
         registerRenderTypes();
@@ -68,11 +64,6 @@ class LoadingTest : public ::testing::Test {
     void TearDown() override {
         if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
-        SceneManager::reset();
-        Content::setRoot(std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content");
-        Content::setBuildList({});
-        Prefs::deleteAll();
-        Application::reset();
     }
 
     /// Opens a scene of the build list as the run's first scene; the first frame has not run.

@@ -57,11 +57,8 @@ class ClassicMenuTest : public ::testing::Test {
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
-        Prefs::detach();
-        Application::reset();
-        Application::setUrlOpener(&urls);
         Runtime::startApplication();
-        Input::reset();
+        Application::setUrlOpener(&urls);
         Input::setSource(&input);
         Runtime::addService(&inputService);
         registerAudioTypes();
@@ -81,12 +78,6 @@ class ClassicMenuTest : public ::testing::Test {
         if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
         Runtime::removeService(&inputService);
-        Input::setSource(nullptr);
-        Input::reset();
-        Audio::useDevice(nullptr);
-        Prefs::detach();
-        Application::setUrlOpener(nullptr);
-        Application::reset();
     }
 
     static Json fixture() {
@@ -116,7 +107,9 @@ class ClassicMenuTest : public ::testing::Test {
     /// A fresh run with an empty store, for the next case of a table.
     void restart() {
         Runtime::startApplication();
-        Prefs::detach();
+        Application::setUrlOpener(&urls);
+        Input::setSource(&input);
+        recorder = recordSound();
         MenuTestSliderProbe::loads.clear();
     }
 

@@ -47,10 +47,8 @@ class MainMenuTest : public ::testing::Test {
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
-        Prefs::detach();
-        Application::reset();
-        Application::setUrlOpener(&urls);
         Runtime::startApplication();
+        Application::setUrlOpener(&urls);
         registerAudioTypes();
         registerUiTypes();
         registerRenderTypes();
@@ -68,10 +66,6 @@ class MainMenuTest : public ::testing::Test {
     void TearDown() override {
         if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
-        Audio::useDevice(nullptr);
-        Prefs::detach();
-        Application::setUrlOpener(nullptr);
-        Application::reset();
     }
 
     static Json fixture() {
@@ -95,10 +89,12 @@ class MainMenuTest : public ::testing::Test {
         frame();
     }
 
-    /// A fresh run with an empty store, for the next case of a table.
+    /// A fresh run with an empty store, for the next case of a table: the engine as at program
+    /// start, then this fixture's link opener and recording output again.
     void restart() {
         Runtime::startApplication();
-        Prefs::detach();
+        Application::setUrlOpener(&urls);
+        recorder = recordSound();
     }
 
     void frame() { Runtime::frame(kDt); }

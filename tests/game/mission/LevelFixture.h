@@ -99,10 +99,7 @@ class LevelTest : public ::testing::Test {
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
-        Prefs::detach();
-        Application::reset();
         Runtime::startApplication();
-        Input::reset();
         Input::setSource(&input);
         input.setTilt({0, -1, 0});
         Runtime::addService(&inputService);
@@ -116,11 +113,6 @@ class LevelTest : public ::testing::Test {
         EXPECT_EQ(unexpectedErrors(), "");
         Runtime::startApplication();
         Runtime::removeService(&inputService);
-        Input::setSource(nullptr);
-        Input::reset();
-        Audio::useDevice(nullptr);
-        Prefs::detach();
-        Application::reset();
     }
 
     static std::string unexpectedErrors() {

@@ -44,7 +44,6 @@ class SceneryTest : public ::testing::Test {
 
     void SetUp() override {
         Log::setPrinting(false);
-        Application::reset();
         Runtime::startApplication();
         registerRenderTypes();
         registerAnimTypes();
@@ -73,11 +72,7 @@ class SceneryTest : public ::testing::Test {
         Log::clear();
     }
 
-    void TearDown() override {
-        Runtime::startApplication();
-        AndroidBridge::set(nullptr);
-        Application::reset();
-    }
+    void TearDown() override { Runtime::startApplication(); }
 
     static Json fixture(const std::string& file) {
         std::ifstream in(std::string(SKYROUTE_SOURCE_DIR) + "/tests/fixtures/scenery/" + file);

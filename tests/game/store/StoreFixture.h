@@ -68,7 +68,6 @@ class StoreTest : public ::testing::Test {
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
-        Prefs::detach();
         Runtime::startApplication();
         registerAudioTypes();
         registerUiTypes();
@@ -85,8 +84,6 @@ class StoreTest : public ::testing::Test {
     void TearDown() override {
         if (!errorsExpected) expectNoErrorLines();
         Runtime::startApplication();
-        Audio::useDevice(nullptr);
-        Prefs::detach();
         LocalClock::setFixed(std::nullopt);
     }
 
@@ -124,7 +121,7 @@ class StoreTest : public ::testing::Test {
     /// A fresh run with an empty store and the clock back at base(), for the next case of a table.
     void restart() {
         Runtime::startApplication();
-        Prefs::detach();
+        recorder = recordSound();
         LocalClock::setFixed(base());
         StoreTestLevelProbe::received.clear();
     }
