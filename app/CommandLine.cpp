@@ -28,10 +28,12 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
                                     std::ostream& err) {
     CLI::App app{"Skyroute, an arcade flight game.", "skyroute"};
     app.footer(
-        "A headless run lasts until its script ends, or until --frames/--seconds; without either it\n"
-        "lasts " +
+        "A headless run lasts until its script ends, or until --frames/--seconds; without either\n"
+        "it lasts " +
         std::to_string(AppOptions::kDefaultFrames) +
-        " frames. Exit status: 0 fine, 1 a scenario check failed, 2 bad command line or input.");
+        " frames. With --autopilot it lasts until the level completes or fails and\n"
+        "has paid its reward (or until --frames/--seconds, when sooner).\n"
+        "Exit status: 0 fine, 1 a scenario check failed, 2 bad command line or input.");
 
     std::string size;
     double seconds = 0;

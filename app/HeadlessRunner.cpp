@@ -16,15 +16,27 @@ namespace {
 
 constexpr const char* kName = "skyroute: ";
 
+// The level pays its reward and stores its progress a few frames after the outcome; a level that
+// never gets to it (paused for ever) must not hold the run.
+constexpr double kMostSecondsToHandle = 10;
+
 // Frames after the script, or without one: up to the run's limit; without a limit, none after a
-// script and the default length without one. While the autopilot flies, until the level ends.
+// script and the default length without one. While the autopilot flies, until the level ends and
+// has handled its outcome, plus one frame for what the handling showed to start.
 FrameStatus runRest(FrameLoop& loop, const AppOptions& options, const AppHooks& hooks, bool scripted) {
     const bool flying = options.autopilot && hooks.autopilot;
     std::optional<std::int64_t> end = loop.limit();
     if (!end && !scripted && !flying) end = AppOptions::kDefaultFrames;
     if (!end && !flying) return FrameStatus::Ran;
+    std::optional<std::int64_t> handleBy;
+    bool settling = false;
     while (!end || loop.frames() < *end) {
-        if (flying && hooks.report.outcomeNow() != "none") break;
+        if (settling) break;
+        if (flying && hooks.report.outcomeNow() != "none") {
+            if (!hooks.report.handled) break;
+            if (!handleBy) handleBy = loop.frames() + loop.framesFor(kMostSecondsToHandle);
+            settling = hooks.report.handledNow() || loop.frames() >= *handleBy;
+        }
         const FrameStatus status = loop.step();
         if (status == FrameStatus::LoadFailed) return status;
         if (status == FrameStatus::LimitReached) break;

@@ -1,6 +1,6 @@
 #pragma once
 // What the game tells the --report line about the level being played. Unset parts read as
-// outcome "none" and 0 route items.
+// outcome "none", 0 route items and an outcome handled as soon as it is known.
 #include <functional>
 #include <string>
 
@@ -11,9 +11,12 @@ struct ReportSource {
     std::function<std::string()> outcome;
     /// Route rings the player has passed.
     std::function<int()> routeItems;
+    /// True once the level has acted on its outcome (reward paid, progress stored). Unset: at once.
+    std::function<bool()> handled;
 
     std::string outcomeNow() const { return outcome ? outcome() : "none"; }
     int routeItemsNow() const { return routeItems ? routeItems() : 0; }
+    bool handledNow() const { return !handled || handled(); }
 };
 
 }  // namespace sky

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/FieldCodec.h"
 
@@ -28,6 +29,27 @@ std::string decodeNamed(const Json& j, E& out, std::span<const std::string_view>
 template <class E>
 Json encodeNamed(E value, std::span<const std::string_view> names) {
     return std::string(names[std::size_t(value)]);
+}
+
+/// Specialised for each enumeration a scene file writes by name: `names`, an array in the order of
+/// its values, and `ignoreCase`. The field codec then reads and writes it with no more code.
+template <class E>
+struct EnumNames;
+
+template <class E>
+concept WrittenByName = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+    EnumNames<E>::ignoreCase;
+};
+
+template <WrittenByName E>
+std::string decodeValue(const Json& j, E& out, DecodeContext&) {
+    return decodeNamed(j, out, EnumNames<E>::names, EnumNames<E>::ignoreCase);
+}
+
+template <WrittenByName E>
+Json encodeValue(E value) {
+    return encodeNamed(value, EnumNames<E>::names);
 }
 
 }  // namespace sky

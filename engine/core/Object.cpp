@@ -1,5 +1,10 @@
 #include "engine/core/Object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace sky {
@@ -58,6 +63,15 @@ Object* Object::find(ObjectId id) {
 
 std::uint32_t Object::liveCount() {
     return table().live;
+}
+
+void throwAbsentReference(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    if (name.starts_with("sky::")) name.erase(0, 5);
+    throw AbsentReference("absent Ref<" + name + "> dereferenced");
 }
 
 }  // namespace sky

@@ -6,7 +6,9 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <type_traits>
+#include <typeinfo>
 
 namespace sky {
 
@@ -35,7 +37,18 @@ class Object {
     ObjectId id_;
 };
 
-/// A handle to an Object of type T: absent (`!ref`) once the object is destroyed.
+/// Thrown by a handle dereferenced while absent; the hook guard at the frame's edge turns it into one
+/// error line ("... threw: absent Ref<Slider> dereferenced") and the frame goes on.
+class AbsentReference : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+/// Throws AbsentReference naming the class (`typeid(T)`) without its namespace.
+[[noreturn]] void throwAbsentReference(const std::type_info& type);
+
+/// A handle to an Object of type T: absent (`!ref`) once the object is destroyed. `->` and `*` on an
+/// absent handle throw AbsentReference in every build; test with `if (ref)` or `get()` first.
 template <class T>
 class Ref {
   public:
@@ -49,7 +62,7 @@ class Ref {
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const {
         T* p = get();
-        assert(p && "dereferencing an absent Ref");
+        if (!p) throwAbsentReference(typeid(T));
         return p;
     }
     T& operator*() const { return *operator->(); }

@@ -16,26 +16,30 @@ void fire(const F& handler, A&&... args) {
 
 }  // namespace
 
-class SimulatedAdNetwork::Interstitial final : public InterstitialAd,
-                                               public std::enable_shared_from_this<Interstitial> {
+// What an interstitial and a rewarded ad share: one showing, then spent; shown as the overlay.
+template <class Base>
+class SimulatedAdNetwork::FullScreenAd : public Base,
+                                         public std::enable_shared_from_this<FullScreenAd<Base>> {
   public:
-    Interstitial(SimulatedAdNetwork& net, std::string unit, int serial)
+    FullScreenAd(SimulatedAdNetwork& net, std::string unit, int serial)
         : net_(net), unit_(std::move(unit)), serial_(serial) {}
     bool canShowAd() const override { return !spent_ && !destroyed_ && net_.settings_.showable; }
-    void show() override {
-        if (destroyed_) return;
-        if (!canShowAd()) {
-            fire(events.onFullScreenFailed, AdError{"The ad is not ready to be shown."});
-            return;
-        }
-        spent_ = true;
-        net_.overlayAd_ = shared_from_this();
-        net_.show(AdOverlayKind::Interstitial, unit_, &events, {});
-    }
     void destroy() override { destroyed_ = true; }
     std::string responseInfo() const override {
         return "{ \"network\": \"simulated\", \"adUnit\": \"" + unit_ +
                "\", \"serial\": " + std::to_string(serial_) + " }";
+    }
+
+  protected:
+    void present(AdOverlayKind kind, std::function<void(const Reward&)> onEarned) {
+        if (destroyed_) return;
+        if (!canShowAd()) {
+            fire(this->events.onFullScreenFailed, AdError{"The ad is not ready to be shown."});
+            return;
+        }
+        spent_ = true;
+        net_.overlayAd_ = this->shared_from_this();
+        net_.show(kind, unit_, &this->events, std::move(onEarned));
     }
 
   private:
@@ -46,33 +50,18 @@ class SimulatedAdNetwork::Interstitial final : public InterstitialAd,
     bool destroyed_ = false;
 };
 
-class SimulatedAdNetwork::Rewarded final : public RewardedAd, public std::enable_shared_from_this<Rewarded> {
+class SimulatedAdNetwork::Interstitial final : public FullScreenAd<InterstitialAd> {
   public:
-    Rewarded(SimulatedAdNetwork& net, std::string unit, int serial)
-        : net_(net), unit_(std::move(unit)), serial_(serial) {}
-    bool canShowAd() const override { return !spent_ && !destroyed_ && net_.settings_.showable; }
-    void show(std::function<void(const Reward&)> onEarned) override {
-        if (destroyed_) return;
-        if (!canShowAd()) {
-            fire(events.onFullScreenFailed, AdError{"The ad is not ready to be shown."});
-            return;
-        }
-        spent_ = true;
-        net_.overlayAd_ = shared_from_this();
-        net_.show(AdOverlayKind::Rewarded, unit_, &events, std::move(onEarned));
-    }
-    void destroy() override { destroyed_ = true; }
-    std::string responseInfo() const override {
-        return "{ \"network\": \"simulated\", \"adUnit\": \"" + unit_ +
-               "\", \"serial\": " + std::to_string(serial_) + " }";
-    }
+    using FullScreenAd::FullScreenAd;
+    void show() override { present(AdOverlayKind::Interstitial, {}); }
+};
 
-  private:
-    SimulatedAdNetwork& net_;
-    std::string unit_;
-    int serial_;
-    bool spent_ = false;
-    bool destroyed_ = false;
+class SimulatedAdNetwork::Rewarded final : public FullScreenAd<RewardedAd> {
+  public:
+    using FullScreenAd::FullScreenAd;
+    void show(std::function<void(const Reward&)> onEarned) override {
+        present(AdOverlayKind::Rewarded, std::move(onEarned));
+    }
 };
 
 class SimulatedAdNetwork::Banner final : public BannerView, public std::enable_shared_from_this<Banner> {

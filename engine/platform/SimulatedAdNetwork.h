@@ -78,6 +78,8 @@ class SimulatedAdNetwork final : public AdsSdk, public FrameService {
         double due;
         std::function<void()> complete;
     };
+    template <class Base>
+    class FullScreenAd;
     class Interstitial;
     class Rewarded;
     class Banner;

@@ -34,46 +34,11 @@ std::string readTexture(const Json& j, MaterialTexture& t) {
 
 }  // namespace
 
-PropertyValue& Material::valueSlot(PropertyId id) {
-    for (PropertyValue& v : values_)
-        if (v.id == id) return v;
-    values_.push_back({id});
-    return values_.back();
-}
-
 MaterialTexture& Material::textureSlot(PropertyId id) {
     for (MaterialTexture& t : textures_)
         if (t.id == id) return t;
     textures_.push_back({id});
     return textures_.back();
-}
-
-void Material::setColor(PropertyId id, const Color& c) {
-    PropertyValue& v = valueSlot(id);
-    v.isColor = true;
-    v.color = c;
-}
-
-void Material::setFloat(PropertyId id, float value) {
-    PropertyValue& v = valueSlot(id);
-    v.isColor = false;
-    v.value = value;
-}
-
-const PropertyValue* Material::find(PropertyId id) const {
-    for (const PropertyValue& v : values_)
-        if (v.id == id) return &v;
-    return nullptr;
-}
-
-Color Material::getColor(PropertyId id) const {
-    const PropertyValue* v = find(id);
-    return v && v->isColor ? v->color : Color{0, 0, 0, 0};
-}
-
-float Material::getFloat(PropertyId id) const {
-    const PropertyValue* v = find(id);
-    return v && !v->isColor ? v->value : 0.0f;
 }
 
 bool Material::hasProperty(std::string_view name) const {
@@ -139,7 +104,7 @@ std::string Material::fromJson(const Json& j, Material& out) {
 
 Json Material::toJson() const {
     Json props = Json::object();
-    for (const PropertyValue& v : values_)
+    for (const PropertyValue& v : values_.values())
         props[PropertyNames::name(v.id)] = v.isColor ? encodeValue(v.color) : Json(v.value);
     for (const MaterialTexture& t : textures_) {
         Json tex{{"texture", t.path}};

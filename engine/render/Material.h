@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/FieldCodec.h"
-#include "engine/render/PropertyNames.h"
+#include "engine/render/PropertyStore.h"
 
 namespace sky {
 
@@ -36,18 +36,26 @@ class Material {
     const std::string& path() const { return path_; }
     void setPath(std::string path) { path_ = std::move(path); }
 
-    void setColor(std::string_view name, const Color& c) { setColor(PropertyNames::id(name), c); }
-    void setFloat(std::string_view name, float v) { setFloat(PropertyNames::id(name), v); }
-    void setColor(PropertyId id, const Color& c);
-    void setFloat(PropertyId id, float v);
+    template <class Key>
+    void setColor(Key key, const Color& c) {
+        values_.setColor(key, c);
+    }
+    template <class Key>
+    void setFloat(Key key, float v) {
+        values_.setFloat(key, v);
+    }
     /// The property's value, or zero when the material has no colour (float) of that name.
-    Color getColor(std::string_view name) const { return getColor(PropertyNames::id(name)); }
-    float getFloat(std::string_view name) const { return getFloat(PropertyNames::id(name)); }
-    Color getColor(PropertyId id) const;
-    float getFloat(PropertyId id) const;
+    template <class Key>
+    Color getColor(Key key) const {
+        return values_.getColor(key);
+    }
+    template <class Key>
+    float getFloat(Key key) const {
+        return values_.getFloat(key);
+    }
     /// A colour, float or texture of that name.
     bool hasProperty(std::string_view name) const;
-    const PropertyValue* find(PropertyId id) const;
+    const PropertyValue* find(PropertyId id) const { return values_.find(id); }
 
     void setTexture(std::string_view name, std::string path);
     void setTextureOffset(std::string_view name, const Vec2& offset);
@@ -55,7 +63,7 @@ class Material {
     /// Null when the material has no texture of that name.
     const MaterialTexture* texture(std::string_view name) const;
 
-    std::span<const PropertyValue> values() const { return values_; }
+    std::span<const PropertyValue> values() const { return values_.values(); }
     std::span<const MaterialTexture> textures() const { return textures_; }
 
     /// Reads the file form into `out`; an error text naming the property, empty when fine.
@@ -63,12 +71,11 @@ class Material {
     Json toJson() const;
 
   private:
-    PropertyValue& valueSlot(PropertyId id);
     MaterialTexture& textureSlot(PropertyId id);
 
     std::string shader_ = "Standard";
     std::string path_;
-    std::vector<PropertyValue> values_;
+    PropertyStore values_;
     std::vector<MaterialTexture> textures_;
 };
 

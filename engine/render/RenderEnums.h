@@ -1,8 +1,9 @@
 #pragma once
 // Small enumerations of the render components, named in scene files by lower-camel-case words.
-#include <string>
+#include <array>
+#include <string_view>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/NamedValues.h"
 
 namespace sky {
 
@@ -24,14 +25,22 @@ enum class TextAnchor {
     LowerRight
 };
 
-// "skybox", "solidColor", "depth", "nothing".
-std::string decodeValue(const Json& j, ClearFlags& out, DecodeContext&);
-Json encodeValue(ClearFlags v);
-// "directional", "point".
-std::string decodeValue(const Json& j, LightType& out, DecodeContext&);
-Json encodeValue(LightType v);
-// "upperLeft" … "lowerRight".
-std::string decodeValue(const Json& j, TextAnchor& out, DecodeContext&);
-Json encodeValue(TextAnchor v);
+template <>
+struct EnumNames<ClearFlags> {
+    static constexpr std::array<std::string_view, 4> names = {"skybox", "solidColor", "depth", "nothing"};
+    static constexpr bool ignoreCase = false;
+};
+template <>
+struct EnumNames<LightType> {
+    static constexpr std::array<std::string_view, 2> names = {"directional", "point"};
+    static constexpr bool ignoreCase = false;
+};
+template <>
+struct EnumNames<TextAnchor> {
+    static constexpr std::array<std::string_view, 9> names = {"upperLeft",  "upperCenter",  "upperRight",
+                                                              "middleLeft", "middleCenter", "middleRight",
+                                                              "lowerLeft",  "lowerCenter",  "lowerRight"};
+    static constexpr bool ignoreCase = false;
+};
 
 }  // namespace sky

@@ -1,9 +1,10 @@
 #pragma once
 // Small enumerations of the UI components, named in scene files by lower-camel-case words (any letter
 // case is accepted, so "ScaleWithScreenSize" reads too).
-#include <string>
+#include <array>
+#include <string_view>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/NamedValues.h"
 
 namespace sky {
 
@@ -34,23 +35,38 @@ enum class TextAlignment {
 /// The way a slider's value grows across its rect.
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-// "constantPixelSize", "scaleWithScreenSize".
-std::string decodeValue(const Json& j, CanvasScaleMode& out, DecodeContext&);
-Json encodeValue(CanvasScaleMode v);
-// "simple", "filled".
-std::string decodeValue(const Json& j, ImageType& out, DecodeContext&);
-Json encodeValue(ImageType v);
-// "horizontal", "vertical", "radial360".
-std::string decodeValue(const Json& j, FillMethod& out, DecodeContext&);
-Json encodeValue(FillMethod v);
-// "left", "right", "bottom", "top".
-std::string decodeValue(const Json& j, FillOrigin& out, DecodeContext&);
-Json encodeValue(FillOrigin v);
-// "upperLeft" … "lowerRight".
-std::string decodeValue(const Json& j, TextAlignment& out, DecodeContext&);
-Json encodeValue(TextAlignment v);
-// "leftToRight", "rightToLeft", "bottomToTop", "topToBottom".
-std::string decodeValue(const Json& j, SliderDirection& out, DecodeContext&);
-Json encodeValue(SliderDirection v);
+template <>
+struct EnumNames<CanvasScaleMode> {
+    static constexpr std::array<std::string_view, 2> names = {"constantPixelSize", "scaleWithScreenSize"};
+    static constexpr bool ignoreCase = true;
+};
+template <>
+struct EnumNames<ImageType> {
+    static constexpr std::array<std::string_view, 2> names = {"simple", "filled"};
+    static constexpr bool ignoreCase = true;
+};
+template <>
+struct EnumNames<FillMethod> {
+    static constexpr std::array<std::string_view, 3> names = {"horizontal", "vertical", "radial360"};
+    static constexpr bool ignoreCase = true;
+};
+template <>
+struct EnumNames<FillOrigin> {
+    static constexpr std::array<std::string_view, 4> names = {"left", "right", "bottom", "top"};
+    static constexpr bool ignoreCase = true;
+};
+template <>
+struct EnumNames<TextAlignment> {
+    static constexpr std::array<std::string_view, 9> names = {"upperLeft",  "upperCenter",  "upperRight",
+                                                              "middleLeft", "middleCenter", "middleRight",
+                                                              "lowerLeft",  "lowerCenter",  "lowerRight"};
+    static constexpr bool ignoreCase = true;
+};
+template <>
+struct EnumNames<SliderDirection> {
+    static constexpr std::array<std::string_view, 4> names = {"leftToRight", "rightToLeft", "bottomToTop",
+                                                              "topToBottom"};
+    static constexpr bool ignoreCase = true;
+};
 
 }  // namespace sky

@@ -286,63 +286,87 @@ void HeliController::fly_set_false() {
 
 void HeliController::update() {
     const float dt = Time::deltaTime();
-    Transform& self = transform();
-
-    // 1. Bank limit: holds the bank on frames that stop at the gate.
-    {
-        Vec3 e = self.localEulerAngles();
-        e.z = glm::clamp(wrap180(e.z), minZRotation, maxZRotation);
-        self.setLocalEulerAngles(e);
-    }
-
-    // 2. Missions-mode speed effect.
-    if (missionsMode_ && !isComplete) show(Spikes, displayV / 1.5f >= 150);
-
-    // 3. Up button.
+    holdBankLimit();
+    showSpeedEffect();
     updateUpButton();
+    if (!flightGateOpen()) return;
+    updateSpeed(dt);
+    updateEngineSound(dt);
+    takeBirdStrike();
+    boostGroundRunPitch(dt);
+    followControlInput(dt);
+    stallWhenTooSlow(dt);
+    pitchAndMoveForward(dt);
+    bankOffTheGround(dt);
+    turnHeading(dt);
+    updateHorizonGauge();
+    transform().setLocalEulerAngles(rot);
+    keepWithinHeightLimits();
+    speedo();
+    updateHoldButton(dt);
+}
 
-    // 4. Gate.
+// Holds the bank on frames that stop at the gate too.
+void HeliController::holdBankLimit() {
+    Vec3 e = transform().localEulerAngles();
+    e.z = glm::clamp(wrap180(e.z), minZRotation, maxZRotation);
+    transform().setLocalEulerAngles(e);
+}
+
+void HeliController::showSpeedEffect() {
+    if (missionsMode_ && !isComplete) show(Spikes, displayV / 1.5f >= 150);
+}
+
+bool HeliController::flightGateOpen() const {
     const GameManager_AP* level = GameManager_AP::instance.get();
-    if (GameManager_AP::isFailed || mov_status || !level || !level->isPlaying ||
-        GameManager_AP::end_fuel_once)
-        return;
+    return !GameManager_AP::isFailed && !mov_status && level && level->isPlaying &&
+           !GameManager_AP::end_fuel_once;
+}
 
-    // 5. Speed.
+void HeliController::updateSpeed(float dt) {
     if (isFly) {
         speed = 1;
     } else {
         const float throttle = Throttle ? Throttle->value() : 0.0f;
         speed = lerp(speed, throttle * speedBoost, dt * 0.2f);
     }
+}
 
-    // 6. Engine sound.
+void HeliController::updateEngineSound(float dt) {
     speedForSound = speed / (isBoost ? 11.2f : 7.9f) + (isBoost ? 1.0f : 0.95f);
     if (player_numb == 1) {
         if (AudioSource* source = engineAudio.get()) source->pitch = lerp(source->pitch, speedForSound, dt);
     }
+}
 
-    // 7. Bird strike.
+void HeliController::takeBirdStrike() {
     if (isPlane_hitted) {
         joyPos.x = 0.1f;
         isPlane_hitted = false;
     }
+}
 
-    // 8. Ground-run pitch boost: near the ground the pitch input is approached twice per frame.
+// Near the ground the pitch input is approached twice per frame (here and in followControlInput).
+void HeliController::boostGroundRunPitch(float dt) {
+    if (speed > 0.6f && transform().position().y <= kGroundRunHeight)
+        joyPos.y = lerp(joyPos.y, Aircraft_Handle::position.y, dt);
+}
+
+void HeliController::followControlInput(float dt) {
+    if (speed <= kStallSpeed) return;
     const Vec2 stick = Aircraft_Handle::position;
-    if (speed > 0.6f && self.position().y <= kGroundRunHeight) joyPos.y = lerp(joyPos.y, stick.y, dt);
+    joyPos.y = lerp(joyPos.y, stick.y, dt);
+    joyPos.x = lerp(joyPos.x, stick.x / 1.9f, dt);
+}
 
-    // 9. Control input.
-    if (speed > kStallSpeed) {
-        joyPos.y = lerp(joyPos.y, stick.y, dt);
-        joyPos.x = lerp(joyPos.x, stick.x / 1.9f, dt);
-    }
-
-    // 10, 11. Stall in the air, stall on water (both may run in one frame).
-    if (speed <= kStallSpeed && self.position().y > kStallHeight)
+// A stall in the air and a stall on water may both run in one frame.
+void HeliController::stallWhenTooSlow(float dt) {
+    if (speed <= kStallSpeed && transform().position().y > kStallHeight)
         startStallDescent(1.5f * float(isPlane_Exspeed) * dt * 2);
     if (speed <= kStallSpeed && rayCast::isWater) startStallDescent(2 * float(isPlane_Exspeed) * dt * 10);
+}
 
-    // 12. Pitch and forward motion.
+void HeliController::pitchAndMoveForward(float dt) {
     const float forward = speed * float(isPlane_Exspeed) * dt * 10;
     if (speed < 0.3f) {
         rot.x = lerpAngle(rot.x, joyPos.y * float(bend_yAxis), dt);
@@ -355,25 +379,28 @@ void HeliController::update() {
         if (heightVal > threshold) show(air_particles, true);
         if (heightVal < threshold) show(air_particles, false);
     }
+}
 
-    // 13. Bank, only off the ground.
+void HeliController::bankOffTheGround(float dt) {
     if (heightVal > kBankHeight) rot.z = lerpAngle(rot.z, joyPos.x * -25, dt * 2);
+}
 
-    // 14. Heading.
+void HeliController::turnHeading(float dt) {
     if (joyPos.x != 0) rot.y = lerpAngle(rot.y, rot.y + joyPos.x * speed * 8, dt * 2);
+}
 
-    // 15. Horizon gauge.
-    // A UI element sits where its anchored position puts it; the transform's position plays no part.
+// A UI element sits where its anchored position puts it; the transform's position plays no part.
+void HeliController::updateHorizonGauge() {
     if (RectTransform* gauge = angleVal.get()) {
         if (GameObject* body = aircraft_obj.get())
             gauge->anchoredPosition.y = 250 * body->transform().localRotation().x;
         gauge->transform().setLocalEulerAngles(Vec3(0, 0, rot.z));
     }
+}
 
-    // 16. Attitude.
-    self.setLocalEulerAngles(rot);
-
-    // 17. Height limits: the ceiling, or the runway hold.
+// Under the ceiling in the air; on the runway's height while the gear is down on land.
+void HeliController::keepWithinHeightLimits() {
+    Transform& self = transform();
     Vec3 pos = self.position();
     if (pos.y > kRunwayHeight || isGravity) {
         if (pos.y >= float(transform_y_val)) {
@@ -384,11 +411,9 @@ void HeliController::update() {
         pos.y = kRunwayHeight;
         self.setPosition(pos);
     }
+}
 
-    // 18. Speed read-out.
-    speedo();
-
-    // 19. Hold button.
+void HeliController::updateHoldButton(float dt) {
     const plane_activator* board = plane_activator::instance.get();
     if (board && board->buttonHold) {
         speedBoost = 0;

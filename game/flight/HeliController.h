@@ -187,8 +187,26 @@ class HeliController : public Behaviour {
     void moveForward(float distance);
     void startStallDescent(float forwardDistance);
     void releaseCompletionCamera();
-    void updateUpButton();
     void copyUpButton();
+
+    // The steps of update, in the order it calls them.
+    void holdBankLimit();
+    void showSpeedEffect();
+    void updateUpButton();
+    /// False while the level is not playing, has failed, ran out of fuel or a move animation runs.
+    bool flightGateOpen() const;
+    void updateSpeed(float dt);
+    void updateEngineSound(float dt);
+    void takeBirdStrike();
+    void boostGroundRunPitch(float dt);
+    void followControlInput(float dt);
+    void stallWhenTooSlow(float dt);
+    void pitchAndMoveForward(float dt);
+    void bankOffTheGround(float dt);
+    void turnHeading(float dt);
+    void updateHorizonGauge();
+    void keepWithinHeightLimits();
+    void updateHoldButton(float dt);
 };
 
 }  // namespace sky

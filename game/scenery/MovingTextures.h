@@ -1,23 +1,13 @@
 #pragma once
-// Scrolls the main texture of its object's own material instance upwards: offset (0, t × speed), t being
-// the game time since the start, so the texture stands still while the game is paused.
-#include "engine/core/Core.h"
-#include "engine/render/MeshRenderer.h"
+// Scrolls the main texture of its object's own material instance upwards: offset (0, t × speed).
+#include "game/scenery/TextureScroll.h"
 
 namespace sky {
 
-class MovingTextures : public Behaviour {
+class MovingTextures : public TextureScroll {
   public:
     static void registerType();
-
-    /// Texture lengths per second of game time.
-    float speed = 0;
-
-    void start() override;
-    void update() override;
-
-  private:
-    Ref<MeshRenderer> renderer_;
+    MovingTextures() : TextureScroll(Vec2(0, 1)) {}
 };
 
 }  // namespace sky

@@ -1,23 +1,13 @@
 #pragma once
-// Scrolls the main texture of its object's own material instance sideways: offset (−t × speed, 0), t being
-// the game time since the start, so the texture stands still while the game is paused.
-#include "engine/core/Core.h"
-#include "engine/render/MeshRenderer.h"
+// Scrolls the main texture of its object's own material instance sideways: offset (−t × speed, 0).
+#include "game/scenery/TextureScroll.h"
 
 namespace sky {
 
-class MovingTextures_AP : public Behaviour {
+class MovingTextures_AP : public TextureScroll {
   public:
     static void registerType();
-
-    /// Texture lengths per second of game time.
-    float speed = 0;
-
-    void start() override;
-    void update() override;
-
-  private:
-    Ref<MeshRenderer> renderer_;
+    MovingTextures_AP() : TextureScroll(Vec2(-1, 0)) {}
 };
 
 }  // namespace sky

@@ -87,6 +87,13 @@ TEST(CommandLine, HelpNamesTheDefaultRunLength) {
     EXPECT_NE(p.out.find("600 frames"), std::string::npos) << p.out;
 }
 
+TEST(CommandLine, HelpSaysAnAutopilotRunLastsUntilTheLevelEnds) {
+    const Parsed p = parse({"--help"});
+    ASSERT_EQ(p.status, 0);
+    EXPECT_NE(p.out.find("With --autopilot it lasts until the level completes or fails"), std::string::npos)
+        << p.out;
+}
+
 struct BadCase {
     std::vector<std::string> args;
     const char* messagePart;

@@ -186,6 +186,24 @@ TEST_F(Headless, WithTheAutopilotTheRunEndsWithTheLevel) {
     EXPECT_EQ(lastLine(run())["frames"], 15);
 }
 
+TEST_F(Headless, TheReportWaitsForTheLevelToHandleItsOutcome) {
+    CountdownAutopilot pilot;
+    hooks.autopilot = &pilot;
+    options.autopilot = true;
+    options.report = true;
+    hooks.report.outcome = [] { return std::string(Time::frameCount() >= 42 ? "complete" : "none"); };
+    // The level pays in frame 45; the report takes the frame after, when what it showed has started.
+    hooks.report.handled = [] { return Time::frameCount() >= 45; };
+    EXPECT_EQ(lastLine(run())["frames"], 46);
+
+    // A level that never handles it ends the run after ten seconds of frames.
+    hooks.report.handled = [] { return false; };
+    EXPECT_EQ(lastLine(run())["frames"], 42 + 600 + 1);
+
+    options.seconds = 0.75;  // the limit still wins
+    EXPECT_EQ(lastLine(run())["frames"], 45);
+}
+
 TEST_F(Headless, TheScreenshotHookWritesAfterTheLastFrame) {
     std::int64_t shotAtFrame = -1;
     hooks.screenshot = [&](const std::filesystem::path&, std::string&) {

@@ -157,5 +157,44 @@ TEST_F(HookErrorTest, AThrowingAwakeInACopyLeavesTheRestOfTheCopyWorking) {
     EXPECT_TRUE(probeOn("Later")->awoken());
 }
 
+// Holds a handle to an object that is gone; reaches through it with -> or *.
+class Dangling : public Behaviour {
+  public:
+    Ref<Transform> target;
+    bool byStar = false;
+    int reachedPast = 0;
+    void update() override {
+        const glm::vec3 p = byStar ? (*target).position() : target->position();
+        if (p.x >= 0 || p.x < 0) ++reachedPast;
+    }
+};
+
+TEST_F(HookErrorTest, AnAbsentHandleDereferencedIsAnErrorLineNamingItsClass) {
+    if (!TypeRegistry::has<Dangling>()) TypeRegistry::add<Dangling>("Dangling");
+    for (const bool byStar : {false, true}) {
+        SCOPED_TRACE(byStar ? "*" : "->");
+        Runtime::startApplication();
+        Log::clear();
+        hookLog().clear();
+        GameObject* gone = GameObject::create("Gone");
+        auto* d = GameObject::create("D")->addComponent<Dangling>();
+        d->target = &gone->transform();
+        d->byStar = byStar;
+        probeOn("N");
+        frames(1);
+        EXPECT_EQ(d->reachedPast, 1);
+        Runtime::destroy(gone);
+        frames(1);  // gone at the end of this frame
+        ASSERT_EQ(d->reachedPast, 2);
+        Log::clear();
+        takeLog();
+        EXPECT_NO_THROW(frames(3));
+        EXPECT_EQ(d->reachedPast, 2);
+        EXPECT_EQ(Log::errorCount(), 3u) << "one line a frame";
+        EXPECT_TRUE(Log::containsError("D (Dangling).update threw: absent Ref<Transform> dereferenced"));
+        EXPECT_EQ(only(takeLog(), "update").size(), 3u) << "the healthy probe ran every frame";
+    }
+}
+
 }  // namespace
 }  // namespace sky::test

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <stdexcept>
+#include <tuple>
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -96,37 +97,42 @@ void PrintTo(const FastCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class FastTriggerTest : public PhysicsTest, public ::testing::WithParamInterface<FastCase> {};
+// A case, and the phase of the body's start against the step (x offset).
+class FastTriggerTest : public PhysicsTest,
+                        public ::testing::WithParamInterface<std::tuple<FastCase, float>> {};
 
 // Whatever the phase of the steps against the gate, a body that passes it enters and leaves once.
 TEST_P(FastTriggerTest, APassIsNeverSkipped) {
-    const FastCase c = GetParam();
-    for (float phase : {0.0f, 0.31f, 0.77f}) {
-        SetUp();
-        GameObject* gate = boxObject("Gate", {20, 0, 0}, {c.thickness, 6, 6}, !c.movingTrigger);
-        GameObject* plane = boxObject("Plane", {phase, 0, 0}, {0.2f, 0.2f, 0.2f}, c.movingTrigger);
-        body(plane, false);
-        ContactProbe* byGate = probe(gate);
-        ContactProbe* byPlane = probe(plane);
-        for (int i = 0; i < 200 && plane->transform().position().x < 40; ++i) {
-            Runtime::frame(c.frameDt);
-            plane->transform().translate(
-                {c.speed * c.frameDt, 0, 0});  // as a flight controller does, in update
-        }
-        ASSERT_GE(plane->transform().position().x, 40.0f);
-        EXPECT_EQ(byGate->summary(), "enter:Plane exit:Plane") << c.name << " phase " << phase;
-        EXPECT_EQ(byPlane->summary(), "enter:Gate exit:Gate") << c.name << " phase " << phase;
+    const auto& [c, phase] = GetParam();
+    GameObject* gate = boxObject("Gate", {20, 0, 0}, {c.thickness, 6, 6}, !c.movingTrigger);
+    GameObject* plane = boxObject("Plane", {phase, 0, 0}, {0.2f, 0.2f, 0.2f}, c.movingTrigger);
+    body(plane, false);
+    ContactProbe* byGate = probe(gate);
+    ContactProbe* byPlane = probe(plane);
+    for (int i = 0; i < 200 && plane->transform().position().x < 40; ++i) {
+        Runtime::frame(c.frameDt);
+        plane->transform().translate({c.speed * c.frameDt, 0, 0});  // as a flight controller does, in update
     }
+    ASSERT_GE(plane->transform().position().x, 40.0f);
+    EXPECT_EQ(byGate->summary(), "enter:Plane exit:Plane") << c.name << " phase " << phase;
+    EXPECT_EQ(byPlane->summary(), "enter:Gate exit:Gate") << c.name << " phase " << phase;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Passes, FastTriggerTest,
-    ::testing::Values(FastCase{"50 u/s, 1-unit gate, 60 fps", 50, 1, 1 / 60.0f, false},
-                      FastCase{"50 u/s, 1-unit gate, one step per frame", 50, 1, 0.02f, false},
-                      FastCase{"50 u/s, 0.1-unit gate", 50, 0.1f, 1 / 60.0f, false},
-                      FastCase{"250 u/s, 1-unit gate", 250, 1, 0.02f, false},
-                      FastCase{"trigger on the body through a thin wall", 67.5f, 0.05f, 1 / 60.0f, true}),
-    [](const ::testing::TestParamInfo<FastCase>& info) { return "case" + std::to_string(info.index); });
+    ::testing::Combine(
+        ::testing::Values(FastCase{"50 u/s, 1-unit gate, 60 fps", 50, 1, 1 / 60.0f, false},
+                          FastCase{"50 u/s, 1-unit gate, one step per frame", 50, 1, 0.02f, false},
+                          FastCase{"50 u/s, 0.1-unit gate", 50, 0.1f, 1 / 60.0f, false},
+                          FastCase{"250 u/s, 1-unit gate", 250, 1, 0.02f, false},
+                          FastCase{"trigger on the body through a thin wall", 67.5f, 0.05f, 1 / 60.0f, true}),
+        ::testing::Values(0.0f, 0.31f, 0.77f)),
+    [](const ::testing::TestParamInfo<std::tuple<FastCase, float>>& info) {
+        std::string name;
+        for (const char* p = std::get<0>(info.param).name; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name + "_phase" + std::to_string(int(std::get<1>(info.param) * 100));
+    });
 
 TEST_F(TriggerTest, AFallingBodyCannotDropThroughAThinTriggerFloor) {
     GameObject* floor = boxObject("Floor", {0, 0, 0}, {10, 0.05f, 10}, true);

@@ -1,6 +1,7 @@
 // The interstitial kept loaded: initialisation, loads, show requests, the showing flag, and the
 // handlers that replace a closed or failed ad at once.
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -25,34 +26,37 @@ TEST_F(AdsTest, StartInitialisesOnceAndLoadsTheSceneInterstitialOnlyWhenInitiali
     EXPECT_EQ(sdk.initializeCalls, 1);
 }
 
-TEST_F(AdsTest, LoadOutcomesAreLoggedAndOnlyAnAdWithoutErrorIsHeld) {
-    struct Case {
-        const char* name;
-        bool fill;
-        std::optional<AdError> error;
-        const char* line;
-        LogChannel channel;
-    };
-    const Case cases[] = {
-        {"filled", true, std::nullopt, "Interstitial ad loaded with response : resp-i", LogChannel::Info},
-        {"no fill", false, AdError{"No fill."}, "interstitial ad failed to load an ad with error : No fill.",
-         LogChannel::Error},
-        {"nothing given", false, std::nullopt,
-         "interstitial ad failed to load an ad with error : ", LogChannel::Error},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        AdManager& ads = startedManager();
-        if (c.fill)
-            sdk.fillInterstitial(0);
-        else
-            sdk.failInterstitial(0, c.error);
-        EXPECT_EQ(count(c.channel, c.line), 1) << allLines();
-        EXPECT_EQ(bool(ads._interstitialAd), c.fill);
-    }
+struct LoadCase {
+    const char* name;
+    bool fill;
+    std::optional<AdError> error;
+    const char* line;
+    LogChannel channel;
+};
+
+class LoadOutcomeTest : public AdsTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadOutcomeTest, LoadOutcomesAreLoggedAndOnlyAnAdWithoutErrorIsHeld) {
+    const LoadCase& c = GetParam();
+    AdManager& ads = startedManager();
+    if (c.fill)
+        sdk.fillInterstitial(0);
+    else
+        sdk.failInterstitial(0, c.error);
+    EXPECT_EQ(count(c.channel, c.line), 1) << allLines();
+    EXPECT_EQ(bool(ads._interstitialAd), c.fill);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, LoadOutcomeTest,
+    ::testing::Values(LoadCase{"filled", true, std::nullopt, "Interstitial ad loaded with response : resp-i",
+                               LogChannel::Info},
+                      LoadCase{"no fill", false, AdError{"No fill."},
+                               "interstitial ad failed to load an ad with error : No fill.",
+                               LogChannel::Error},
+                      LoadCase{"nothing given", false, std::nullopt,
+                               "interstitial ad failed to load an ad with error : ", LogChannel::Error}),
+    CaseName());
 
 TEST_F(AdsTest, AnAdDeliveredTogetherWithAnErrorIsNotKept) {
     AdManager& ads = startedManager();
@@ -107,34 +111,38 @@ TEST_F(AdsTest, AShownInterstitialStillClearsTheFlagAfterFiveSeconds) {
     EXPECT_EQ(Log::errorCount(), 0u) << allLines();
 }
 
-TEST_F(AdsTest, AClosedOrFailedInterstitialIsReplacedAtOnce) {
-    struct Case {
-        const char* name;
-        void (*fire)(InterstitialAd&);
-        const char* line;
-        LogChannel channel;
-    };
-    const Case cases[] = {
-        {"closed", [](InterstitialAd& ad) { ad.events.onFullScreenClosed(); },
-         "Interstitial ad full screen content closed.", LogChannel::Info},
-        {"failed", [](InterstitialAd& ad) { ad.events.onFullScreenFailed(AdError{"Ad expired."}); },
-         "Interstitial ad failed to open full screen content with error : Ad expired.", LogChannel::Error},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        auto shown = managerWithInterstitial();
-        AdManager::instance->ShowInterstitialAd();
-        c.fire(*shown);
-        EXPECT_EQ(count(c.channel, c.line), 1) << allLines();
-        ASSERT_EQ(sdk.interstitialLoads.size(), 2u);
-        EXPECT_TRUE(shown->destroyed);
-        auto next = sdk.fillInterstitial(1);
-        AdManager::instance->ShowInterstitialAd();
-        EXPECT_EQ(next->shows, 1);
-    }
+struct EndedAdCase {
+    const char* name;
+    void (*fire)(InterstitialAd&);
+    const char* line;
+    LogChannel channel;
+};
+
+class ReplacedAdTest : public AdsTest, public ::testing::WithParamInterface<EndedAdCase> {};
+
+TEST_P(ReplacedAdTest, AClosedOrFailedInterstitialIsReplacedAtOnce) {
+    const EndedAdCase& c = GetParam();
+    auto shown = managerWithInterstitial();
+    AdManager::instance->ShowInterstitialAd();
+    c.fire(*shown);
+    EXPECT_EQ(count(c.channel, c.line), 1) << allLines();
+    ASSERT_EQ(sdk.interstitialLoads.size(), 2u);
+    EXPECT_TRUE(shown->destroyed);
+    auto next = sdk.fillInterstitial(1);
+    AdManager::instance->ShowInterstitialAd();
+    EXPECT_EQ(next->shows, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ReplacedAdTest,
+    ::testing::Values(EndedAdCase{"closed", [](InterstitialAd& ad) { ad.events.onFullScreenClosed(); },
+                                  "Interstitial ad full screen content closed.", LogChannel::Info},
+                      EndedAdCase{
+                          "failed",
+                          [](InterstitialAd& ad) { ad.events.onFullScreenFailed(AdError{"Ad expired."}); },
+                          "Interstitial ad failed to open full screen content with error : Ad expired.",
+                          LogChannel::Error}),
+    CaseName());
 
 TEST_F(AdsTest, InterstitialTrackingEventsAreLogged) {
     auto ad = managerWithInterstitial();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -117,36 +118,40 @@ TEST_F(PlacementsTest, DisablingOnlyThePanelBehaviourNeverRunsTwoAlternations) {
     EXPECT_TRUE(shown("Promo/Ad2"));
 }
 
-TEST_F(PlacementsTest, PromotionLinksOpenOnlyWithANetwork) {
-    struct Case {
-        NetworkReachability network;
-        void (StaticAd_Mode::*button)();
-        const char* opens;  // nullptr: the no-network panel shows instead
-    };
-    const Case cases[] = {
-        {NetworkReachability::ReachableViaCarrierDataNetwork, &StaticAd_Mode::AdShooting,
-         "https://store.example/shooting"},
-        {NetworkReachability::ReachableViaLocalAreaNetwork, &StaticAd_Mode::AdBike,
-         "https://store.example/bike"},
-        {NetworkReachability::NotReachable, &StaticAd_Mode::AdShooting, nullptr},
-        {NetworkReachability::NotReachable, &StaticAd_Mode::AdBike, nullptr},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        loadScene("placements.json");
-        Application::setReachabilityOverride(c.network);
-        StaticAd_Mode& promo = *object("Promo").getComponent<StaticAd_Mode>();
-        (promo.*c.button)();
-        if (c.opens) {
-            EXPECT_EQ(opener.opened, std::vector<std::string>{c.opens});
-            EXPECT_FALSE(shown("NoNetwork"));
-        } else {
-            EXPECT_TRUE(opener.opened.empty());
-            EXPECT_TRUE(shown("NoNetwork"));
-        }
+struct LinkCase {
+    const char* name;
+    NetworkReachability network;
+    void (StaticAd_Mode::*button)();
+    const char* opens;  // nullptr: the no-network panel shows instead
+};
+
+class PromotionLinkTest : public PlacementsTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(PromotionLinkTest, PromotionLinksOpenOnlyWithANetwork) {
+    const LinkCase& c = GetParam();
+    loadScene("placements.json");
+    Application::setReachabilityOverride(c.network);
+    StaticAd_Mode& promo = *object("Promo").getComponent<StaticAd_Mode>();
+    (promo.*c.button)();
+    if (c.opens) {
+        EXPECT_EQ(opener.opened, std::vector<std::string>{c.opens});
+        EXPECT_FALSE(shown("NoNetwork"));
+    } else {
+        EXPECT_TRUE(opener.opened.empty());
+        EXPECT_TRUE(shown("NoNetwork"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, PromotionLinkTest,
+    ::testing::Values(
+        LinkCase{"shooting on carrier data", NetworkReachability::ReachableViaCarrierDataNetwork,
+                 &StaticAd_Mode::AdShooting, "https://store.example/shooting"},
+        LinkCase{"bike on a local network", NetworkReachability::ReachableViaLocalAreaNetwork,
+                 &StaticAd_Mode::AdBike, "https://store.example/bike"},
+        LinkCase{"shooting offline", NetworkReachability::NotReachable, &StaticAd_Mode::AdShooting, nullptr},
+        LinkCase{"bike offline", NetworkReachability::NotReachable, &StaticAd_Mode::AdBike, nullptr}),
+    CaseName());
 
 TEST_F(PlacementsTest, TheButtonsAreReachableByName) {
     loadScene("placements.json");

@@ -37,18 +37,19 @@
 
 namespace sky::test {
 
+inline void expectNear(const Vec3& got, const Vec3& want, float tol = 1e-3f) {
+    EXPECT_NEAR(got.x, want.x, tol);
+    EXPECT_NEAR(got.y, want.y, tol);
+    EXPECT_NEAR(got.z, want.z, tol);
+}
+
 class CameraTest : public ::testing::Test {
   protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
         Log::setPrinting(false);
-        Prefs::detach();
-        Application::reset();
-        Screen::reset();
-        UiScreen::reset();
         Runtime::startApplication();
-        Input::reset();
         Input::setSource(&input);
         UiEventSystem::instance().reset();
         Runtime::addService(&inputService);
@@ -78,10 +79,6 @@ class CameraTest : public ::testing::Test {
         Runtime::startApplication();
         Runtime::removeService(&UiEventSystem::instance());
         Runtime::removeService(&inputService);
-        Input::setSource(nullptr);
-        Input::reset();
-        Application::reset();
-        Screen::reset();
     }
 
     static Json fixture(const std::string& file) {

@@ -8,12 +8,6 @@
 namespace sky::test {
 namespace {
 
-void expectNear(const Vec3& got, const Vec3& want, float tol = 1e-3f) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-    EXPECT_NEAR(got.z, want.z, tol);
-}
-
 /// Signed turn in degrees about the vertical axis from horizontal direction `a` to `b`.
 float turnBetween(const Vec3& a, const Vec3& b) {
     return wrap180(glm::degrees(std::atan2(b.x, b.z) - std::atan2(a.x, a.z)));

@@ -13,12 +13,6 @@ class ForwardFlight : public Behaviour {
     void update() override { transform().translate(Vec3(0, 0, speed * Time::deltaTime())); }
 };
 
-void expectNear(const Vec3& got, const Vec3& want, float tol = 1e-3f) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-    EXPECT_NEAR(got.z, want.z, tol);
-}
-
 class FollowCamerasTest : public CameraTest {
   protected:
     void SetUp() override {

@@ -67,11 +67,8 @@ class RotateCamTest : public CameraTest {
     Animation* anim = nullptr;
 };
 
-void expectNear(const Vec3& got, const Vec3& want, float tol = 0.05f) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-    EXPECT_NEAR(got.z, want.z, tol);
-}
+// A settled swipe pose, in degrees.
+constexpr float kPoseTol = 0.05f;
 
 struct SwipeCase {
     const char* name;
@@ -94,7 +91,7 @@ TEST_P(RotateCamSwipeTest, SwipeChoosesTheView) {
     EXPECT_EQ(state(), expected == "start" ? "start" : "moving");
     runUntil(t0 + 2.55);
     EXPECT_EQ(state(), expected);
-    expectNear(pose(), poseOf(expected));
+    expectNear(pose(), poseOf(expected), kPoseTol);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, RotateCamSwipeTest,
@@ -122,7 +119,7 @@ TEST_F(RotateCamTest, FirstMoveTakes251Seconds) {
     EXPECT_EQ(state(), "moving");
     runUntil(t0 + 2.53);
     EXPECT_EQ(state(), "up");
-    expectNear(pose(), poseOf("up"));
+    expectNear(pose(), poseOf("up"), kPoseTol);
 }
 
 struct SwitchCase {
@@ -159,7 +156,7 @@ TEST_P(RotateCamSwitchTest, GoesBackToTheStartThenOut) {
     EXPECT_EQ(state(), "moving");
     runUntil(t1 + 5.15);
     EXPECT_EQ(state(), to);
-    expectNear(pose(), poseOf(to));
+    expectNear(pose(), poseOf(to), kPoseTol);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, RotateCamSwitchTest,
@@ -187,7 +184,7 @@ TEST_F(RotateCamTest, RequestsDuringAMoveAreIgnored) {
     swipe({600, 300}, {700, 300});  // right
     runUntil(t1 + 5.15);
     EXPECT_EQ(state(), "left");
-    expectNear(pose(), poseOf("left"));
+    expectNear(pose(), poseOf("left"), kPoseTol);
     EXPECT_FALSE(rig->isInvoking("right_anim"));
 }
 
@@ -199,7 +196,7 @@ TEST_F(RotateCamTest, RequestForTheCurrentViewDoesNothing) {
     EXPECT_FALSE(rig->isInvoking("set_true_other_u"));
     EXPECT_FALSE(anim->isPlaying());
     runUntil(Time::time() + 3);
-    expectNear(pose(), poseOf("up"));
+    expectNear(pose(), poseOf("up"), kPoseTol);
 }
 
 TEST_F(RotateCamTest, PausedMoveWaitsAndIgnoresRequests) {

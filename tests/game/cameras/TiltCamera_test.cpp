@@ -5,12 +5,6 @@
 namespace sky::test {
 namespace {
 
-void expectNear(const Vec3& got, const Vec3& want, float tol = 1e-3f) {
-    EXPECT_NEAR(got.x, want.x, tol);
-    EXPECT_NEAR(got.y, want.y, tol);
-    EXPECT_NEAR(got.z, want.z, tol);
-}
-
 /// Angles compared as directions, so 360 and 0 agree.
 void expectSameRotation(const Vec3& euler, const Vec3& want) {
     const Quat a = quatFromEuler(euler), b = quatFromEuler(want);

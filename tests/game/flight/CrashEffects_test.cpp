@@ -9,6 +9,7 @@
 #include "engine/render/Render.h"
 #include "game/flight/BlastExplosion.h"
 #include "game/flight/chk_collider.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -112,17 +113,27 @@ SlideScene buildSlideScene(bool arrowTagged) {
     return {probe, home};
 }
 
-TEST_F(CrashEffectsTest, SlidingProbeStepsHalfAUnitPerFrameInItsOwnAxes) {
-    for (float dt : {1 / 60.0f, 1 / 20.0f}) {
-        SCOPED_TRACE(dt);
-        SetUp();
-        SlideScene s = buildSlideScene(false);
-        frames(4, dt);
-        const Vec3 p = s.probe->transform().position();
-        EXPECT_NEAR(p.z, 2, 1e-4f) << "whatever the frame rate";
-        EXPECT_NEAR(p.x, 0, 1e-4f);
-    }
+struct FrameRateCase {
+    const char* name;
+    float dt;
+};
+
+class SlidingProbeTest : public CrashEffectsTest, public ::testing::WithParamInterface<FrameRateCase> {};
+
+TEST_P(SlidingProbeTest, SlidingProbeStepsHalfAUnitPerFrameInItsOwnAxes) {
+    const FrameRateCase& k = GetParam();
+    const float dt = k.dt;
+    SlideScene s = buildSlideScene(false);
+    frames(4, dt);
+    const Vec3 p = s.probe->transform().position();
+    EXPECT_NEAR(p.z, 2, 1e-4f) << "whatever the frame rate";
+    EXPECT_NEAR(p.x, 0, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, SlidingProbeTest,
+                         ::testing::Values(FrameRateCase{"60 fps", 1 / 60.0f},
+                                           FrameRateCase{"20 fps", 1 / 20.0f}),
+                         CaseName());
 
 TEST_F(CrashEffectsTest, SlidingProbeJumpsBackOnlyFromAnArrow) {
     SlideScene untagged = buildSlideScene(false);

@@ -2,11 +2,15 @@
 #include <cmath>
 
 #include "tests/game/flight/HeliControllerFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
 
 using HeliFlight = HeliControllerTest;
+
+// The fixture's frame length, for case tables.
+constexpr float kFrame = 1.0f / 60.0f;
 
 float bankOf(const Transform& t) {
     return wrap180(t.localEulerAngles().z);
@@ -62,41 +66,45 @@ TEST_F(HeliFlight, StartPreparesTheFlight) {
     EXPECT_FALSE(engine->mute) << "startSound unmutes the engine while the life balance is not negative";
 }
 
-TEST_F(HeliFlight, FullThrottleSettlesTheReadOut) {
-    struct Case {
-        bool boost;
-        const char* readOut;
-        float boostFactor;
-        int needle;  // world z angle of the needle
-    };
-    const Case cases[] = {{false, "187", 1.0f, 328}, {true, "252", 1.35f, 279}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.readOut);
-        SetUp();
-        load();
-        frame();
-        throttle->setValue(1);
-        if (c.boost) heli->callMethod("boostButton");
-        EXPECT_EQ(shown("HUD/Boost/x1"), !c.boost);
-        EXPECT_EQ(shown("HUD/Boost/xx"), c.boost);
+struct FullThrottleCase {
+    const char* name;
+    bool boost;
+    const char* readOut;
+    float boostFactor;
+    int needle;  // world z angle of the needle
+};
 
-        runFor(5);
-        // Each frame closes a fraction 0.2 × dt of the gap to throttle × boost factor.
-        const float before = heli->speed;
-        const float target = heli->speedBoost;
-        frame();
-        EXPECT_NEAR(heli->speed, before + (target - before) * 0.2f * kDt, 1e-6);
+class FullThrottleTest : public HeliFlight, public ::testing::WithParamInterface<FullThrottleCase> {};
 
-        runFor(45);
-        EXPECT_NEAR(heli->speedBoost, c.boostFactor, 1e-4);
-        EXPECT_EQ(label("HUD/SpeedText").text, c.readOut);
-        EXPECT_NEAR(object("HUD/Needle")->transform().eulerAngles().z, wrap360(108 - 0.5f * heli->displayV),
-                    1e-2);
-        EXPECT_NEAR(object("HUD/Needle")->transform().eulerAngles().z, c.needle, 1);
-        EXPECT_NEAR(position().y, 2, 1e-4) << "the ground run holds the runway height";
-        TearDown();
-    }
+TEST_P(FullThrottleTest, FullThrottleSettlesTheReadOut) {
+    const FullThrottleCase& c = GetParam();
+    load();
+    frame();
+    throttle->setValue(1);
+    if (c.boost) heli->callMethod("boostButton");
+    EXPECT_EQ(shown("HUD/Boost/x1"), !c.boost);
+    EXPECT_EQ(shown("HUD/Boost/xx"), c.boost);
+
+    runFor(5);
+    // Each frame closes a fraction 0.2 × dt of the gap to throttle × boost factor.
+    const float before = heli->speed;
+    const float target = heli->speedBoost;
+    frame();
+    EXPECT_NEAR(heli->speed, before + (target - before) * 0.2f * kDt, 1e-6);
+
+    runFor(45);
+    EXPECT_NEAR(heli->speedBoost, c.boostFactor, 1e-4);
+    EXPECT_EQ(label("HUD/SpeedText").text, c.readOut);
+    EXPECT_NEAR(object("HUD/Needle")->transform().eulerAngles().z, wrap360(108 - 0.5f * heli->displayV),
+                1e-2);
+    EXPECT_NEAR(object("HUD/Needle")->transform().eulerAngles().z, c.needle, 1);
+    EXPECT_NEAR(position().y, 2, 1e-4) << "the ground run holds the runway height";
 }
+
+INSTANTIATE_TEST_SUITE_P(Boost, FullThrottleTest,
+                         ::testing::Values(FullThrottleCase{"plain", false, "187", 1.0f, 328},
+                                           FullThrottleCase{"boosted", true, "252", 1.35f, 279}),
+                         CaseName());
 
 TEST_F(HeliFlight, FastAircraftCoverFiveTimesTheDistance) {
     float covered[2] = {};
@@ -189,70 +197,84 @@ TEST_F(HeliFlight, StallOverWaterAboveTheRunwayHeightRunsBothDescents) {
     EXPECT_LT(covered, 23 * 0.2f + 1e-3f);
 }
 
-TEST_F(HeliFlight, PitchInputIsApproachedTwiceAFrameOnAFastGroundRun) {
-    struct Case {
-        const char* what;
-        float height;
-        float speed;
-        float pitchInput;  // joyPos.y after one frame from 0 with the stick fully forward
-    };
-    const Case cases[] = {
-        {"fast on the runway", 2, 0.8f, 1 - (1 - kDt) * (1 - kDt)},
-        {"slow on the runway", 2, 0.4f, kDt},
-        {"fast in the air", 50, 0.8f, kDt},
-        {"stalled", 2, 0.05f, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        load([&](Json& doc) { objectIn(doc, "Aircraft")["transform"]["position"] = {0, c.height, 0}; });
-        frame();
-        placeAircraft({0, c.height, 0});
-        heli->speed = c.speed;
-        heli->joyPos = {0, 0};
-        frameWithStick({0, 1});
-        EXPECT_NEAR(heli->joyPos.y, c.pitchInput, 1e-6);
-        TearDown();
-    }
+struct GroundRunCase {
+    const char* name;
+    float height;
+    float speed;
+    float pitchInput;  // joyPos.y after one frame from 0 with the stick fully forward
+};
+
+class GroundRunPitchTest : public HeliFlight, public ::testing::WithParamInterface<GroundRunCase> {};
+
+TEST_P(GroundRunPitchTest, PitchInputIsApproachedTwiceAFrameOnAFastGroundRun) {
+    const GroundRunCase& c = GetParam();
+    load([&](Json& doc) { objectIn(doc, "Aircraft")["transform"]["position"] = {0, c.height, 0}; });
+    frame();
+    placeAircraft({0, c.height, 0});
+    heli->speed = c.speed;
+    heli->joyPos = {0, 0};
+    frameWithStick({0, 1});
+    EXPECT_NEAR(heli->joyPos.y, c.pitchInput, 1e-6);
 }
 
-TEST_F(HeliFlight, CeilingPushesBackToJustBelowIt) {
-    struct Case {
-        int ceiling;
-        float startHeight;
-        float expected;
-    };
-    const Case cases[] = {
-        {150, 150, 149.999f}, {150, 180, 149.999f}, {150, 149.5f, 149.5f}, {80, 95, 79.999f}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "ceiling " << c.ceiling << " from " << c.startHeight);
-        SetUp();
-        load([&](Json& doc) {
-            airStart(c.startHeight)(doc);
-            heliFields(doc)["transform_y_val"] = c.ceiling;
-        });
-        frame();
-        EXPECT_NEAR(position().y, c.expected, 1e-4);
-        placeAircraft({position().x, float(c.ceiling) + 10, position().z});
-        frame();
-        EXPECT_NEAR(position().y, float(c.ceiling) - 0.001f, 1e-4) << "in the same frame";
-        TearDown();
-    }
+INSTANTIATE_TEST_SUITE_P(Runs, GroundRunPitchTest,
+                         ::testing::Values(GroundRunCase{"fast on the runway", 2, 0.8f,
+                                                         1 - (1 - kFrame) * (1 - kFrame)},
+                                           GroundRunCase{"slow on the runway", 2, 0.4f, kFrame},
+                                           GroundRunCase{"fast in the air", 50, 0.8f, kFrame},
+                                           GroundRunCase{"stalled", 2, 0.05f, 0}),
+                         CaseName());
+
+struct CeilingCase {
+    const char* name;
+    int ceiling;
+    float startHeight;
+    float expected;
+};
+
+class CeilingTest : public HeliFlight, public ::testing::WithParamInterface<CeilingCase> {};
+
+TEST_P(CeilingTest, CeilingPushesBackToJustBelowIt) {
+    const CeilingCase& c = GetParam();
+    load([&](Json& doc) {
+        airStart(c.startHeight)(doc);
+        heliFields(doc)["transform_y_val"] = c.ceiling;
+    });
+    frame();
+    EXPECT_NEAR(position().y, c.expected, 1e-4);
+    placeAircraft({position().x, float(c.ceiling) + 10, position().z});
+    frame();
+    EXPECT_NEAR(position().y, float(c.ceiling) - 0.001f, 1e-4) << "in the same frame";
 }
 
-TEST_F(HeliFlight, RunwayHoldsTheHeightOnlyWithTheGearDown) {
-    for (bool gearDown : {true, false}) {
-        SCOPED_TRACE(gearDown ? "gear down" : "gear up");
-        SetUp();
-        load();
-        frame();
-        if (!gearDown) sendMessage(*aircraft, "landingDownGear");
-        placeAircraft({0, 1.5f, 0});
-        frame();
-        EXPECT_NEAR(position().y, gearDown ? 2.0f : 1.5f, 1e-4);
-        TearDown();
-    }
+INSTANTIATE_TEST_SUITE_P(Heights, CeilingTest,
+                         ::testing::Values(CeilingCase{"at the ceiling", 150, 150, 149.999f},
+                                           CeilingCase{"above it", 150, 180, 149.999f},
+                                           CeilingCase{"just below it", 150, 149.5f, 149.5f},
+                                           CeilingCase{"low ceiling", 80, 95, 79.999f}),
+                         CaseName());
+
+struct GearCase {
+    const char* name;
+    bool gearDown;
+};
+
+class RunwayHoldTest : public HeliFlight, public ::testing::WithParamInterface<GearCase> {};
+
+TEST_P(RunwayHoldTest, RunwayHoldsTheHeightOnlyWithTheGearDown) {
+    const GearCase& k = GetParam();
+    const bool gearDown = k.gearDown;
+    load();
+    frame();
+    if (!gearDown) sendMessage(*aircraft, "landingDownGear");
+    placeAircraft({0, 1.5f, 0});
+    frame();
+    EXPECT_NEAR(position().y, gearDown ? 2.0f : 1.5f, 1e-4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Gear, RunwayHoldTest,
+                         ::testing::Values(GearCase{"gear down", true}, GearCase{"gear up", false}),
+                         CaseName());
 
 TEST_F(HeliFlight, BankLimitHoldsOnFramesThatStopAtTheGate) {
     const float cases[][2] = {{-120, -90}, {120, 90}, {45, 45}, {-30, -30}};
@@ -266,27 +288,32 @@ TEST_F(HeliFlight, BankLimitHoldsOnFramesThatStopAtTheGate) {
     }
 }
 
-TEST_F(HeliFlight, OnTheRunwayThePitchAuthorityDependsOnSpeedAndTheBankHolds) {
-    struct Case {
-        float throttle;
-        float pitch;  // joyPos.y 1 × bend_yAxis below speed 0.3, × (bend_yAxis + 5) above
-    };
-    for (const Case& c : {Case{0.2f, 10}, Case{0.5f, 15}}) {
-        SCOPED_TRACE(c.throttle);
-        SetUp();
-        load();
-        frame();
-        throttle->setValue(c.throttle);
-        const float heading0 = heli->rot.y;
-        for (int i = 0; i < 60 * 60; ++i) frameWithStick({1, 1});
-        EXPECT_NEAR(heli->speed, c.throttle, 1e-3);
-        EXPECT_NEAR(heli->rot.x, c.pitch, 0.05f);
-        EXPECT_FLOAT_EQ(heli->rot.z, 0) << "the bank holds on the ground";
-        EXPECT_GT(heli->rot.y, heading0 + 10) << "the heading follows the stick";
-        EXPECT_NEAR(position().y, 2, 1e-4);
-        TearDown();
-    }
+struct RunwayPitchCase {
+    const char* name;
+    float throttle;
+    float pitch;  // joyPos.y 1 × bend_yAxis below speed 0.3, × (bend_yAxis + 5) above
+};
+
+class RunwayPitchTest : public HeliFlight, public ::testing::WithParamInterface<RunwayPitchCase> {};
+
+TEST_P(RunwayPitchTest, OnTheRunwayThePitchAuthorityDependsOnSpeedAndTheBankHolds) {
+    const RunwayPitchCase& c = GetParam();
+    load();
+    frame();
+    throttle->setValue(c.throttle);
+    const float heading0 = heli->rot.y;
+    for (int i = 0; i < 60 * 60; ++i) frameWithStick({1, 1});
+    EXPECT_NEAR(heli->speed, c.throttle, 1e-3);
+    EXPECT_NEAR(heli->rot.x, c.pitch, 0.05f);
+    EXPECT_FLOAT_EQ(heli->rot.z, 0) << "the bank holds on the ground";
+    EXPECT_GT(heli->rot.y, heading0 + 10) << "the heading follows the stick";
+    EXPECT_NEAR(position().y, 2, 1e-4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Throttles, RunwayPitchTest,
+                         ::testing::Values(RunwayPitchCase{"slow", 0.2f, 10},
+                                           RunwayPitchCase{"past 0.3", 0.5f, 15}),
+                         CaseName());
 
 TEST_F(HeliFlight, BirdStrikeStartsASlightRightTurn) {
     load(airStart(50));
@@ -395,59 +422,63 @@ TEST_F(HeliFlight, TiltSteersBecauseThePadRunsAfterTheController) {
     EXPECT_LT(heli->rot.z, -10);
 }
 
-TEST_F(HeliFlight, GateFreezesTheFlight) {
-    struct Case {
-        const char* what;
-        void (*close)(HeliController&);
-    };
-    const Case cases[] = {
-        {"level failed", [](HeliController&) { GameManager_AP::isFailed = true; }},
-        {"motion frozen", [](HeliController& h) { h.mov_status = true; }},
-        {"not playing", [](HeliController&) { GameManager_AP::instance->isPlaying = false; }},
-        {"fuel ended", [](HeliController&) { GameManager_AP::end_fuel_once = true; }},
-        {"no level manager", [](HeliController&) { GameManager_AP::instance.reset(); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        load(airStart(50, 0.5f));
-        frames(3);
-        c.close(*heli);
-        const Vec3 p0 = position();
-        const float speed0 = heli->speed;
-        runFor(0.5f);
-        EXPECT_EQ(position(), p0);
-        EXPECT_EQ(heli->speed, speed0);
-        TearDown();
-    }
+struct GateCase {
+    const char* name;
+    void (*close)(HeliController&);
+};
+
+class FlightGateTest : public HeliFlight, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(FlightGateTest, GateFreezesTheFlight) {
+    const GateCase& c = GetParam();
+    load(airStart(50, 0.5f));
+    frames(3);
+    c.close(*heli);
+    const Vec3 p0 = position();
+    const float speed0 = heli->speed;
+    runFor(0.5f);
+    EXPECT_EQ(position(), p0);
+    EXPECT_EQ(heli->speed, speed0);
 }
 
-TEST_F(HeliFlight, SpeedStreaksNeedHeightSpeedAndNoPanel) {
-    struct Case {
-        const char* what;
-        float height;
-        void (*set)();
-        bool streaks;
-    };
-    const Case cases[] = {
-        {"fast and high", 50, [] {}, true},
-        {"low", 8, [] {}, false},
-        {"paused", 50, [] { GameManager_AP::isPause = true; }, false},
-        {"alert shown", 50, [] { GameManager_AP::instance->Alert->setActive(true); }, false},
-        {"fuel offer shown", 50, [] { GameManager_AP::instance->alert_fuel->setActive(true); }, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        load(airStart(c.height));
-        frame();
-        c.set();
-        runFor(0.3f);
-        EXPECT_EQ(shown("Aircraft/SpeedStreaks"), c.streaks);
-        EXPECT_TRUE(shown("Aircraft/AirParticles")) << "above speed 0.3 and height 10 - 15";
-        TearDown();
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Closings, FlightGateTest,
+    ::testing::Values(
+        GateCase{"level failed", [](HeliController&) { GameManager_AP::isFailed = true; }},
+        GateCase{"motion frozen", [](HeliController& h) { h.mov_status = true; }},
+        GateCase{"not playing", [](HeliController&) { GameManager_AP::instance->isPlaying = false; }},
+        GateCase{"fuel ended", [](HeliController&) { GameManager_AP::end_fuel_once = true; }},
+        GateCase{"no level manager", [](HeliController&) { GameManager_AP::instance.reset(); }}),
+    CaseName());
+
+struct StreakCase {
+    const char* name;
+    float height;
+    void (*set)();
+    bool streaks;
+};
+
+class SpeedStreaksTest : public HeliFlight, public ::testing::WithParamInterface<StreakCase> {};
+
+TEST_P(SpeedStreaksTest, SpeedStreaksNeedHeightSpeedAndNoPanel) {
+    const StreakCase& c = GetParam();
+    load(airStart(c.height));
+    frame();
+    c.set();
+    runFor(0.3f);
+    EXPECT_EQ(shown("Aircraft/SpeedStreaks"), c.streaks);
+    EXPECT_TRUE(shown("Aircraft/AirParticles")) << "above speed 0.3 and height 10 - 15";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SpeedStreaksTest,
+    ::testing::Values(StreakCase{"fast and high", 50, [] {}, true}, StreakCase{"low", 8, [] {}, false},
+                      StreakCase{"paused", 50, [] { GameManager_AP::isPause = true; }, false},
+                      StreakCase{"alert shown", 50, [] { GameManager_AP::instance->Alert->setActive(true); },
+                                 false},
+                      StreakCase{"fuel offer shown", 50,
+                                 [] { GameManager_AP::instance->alert_fuel->setActive(true); }, false}),
+    CaseName());
 
 TEST_F(HeliFlight, HorizonGaugeFollowsPitchAndBank) {
     load(airStart(80, 1));
@@ -462,26 +493,34 @@ TEST_F(HeliFlight, HorizonGaugeFollowsPitchAndBank) {
     EXPECT_LT(heli->rot.z, -1);
 }
 
-TEST_F(HeliFlight, EnginePitchFollowsTheSpeedOnlyOnPlaneOne) {
-    for (int plane : {0, 1}) {
-        SCOPED_TRACE(plane);
-        SetUp();
-        MainMenuManager_AP::plane_number = plane;
-        load([=](Json& doc) {
-            airStart(50)(doc);
-            boardChooses(plane)(doc);
-        });
-        runFor(0.5f);
-        const float target = 1 / 7.9f + 0.95f;
-        EXPECT_FLOAT_EQ(heli->speedForSound, target);
-        const float pitch = aircraft->getComponent<AudioSource>()->pitch;
-        if (plane == 1)
-            EXPECT_NEAR(pitch, target - (target - 1) * std::exp(-0.5f), 1e-3);
-        else
-            EXPECT_FLOAT_EQ(pitch, 1);
-        TearDown();
-    }
+struct EnginePlaneCase {
+    const char* name;
+    int plane;
+};
+
+class EnginePitchTest : public HeliFlight, public ::testing::WithParamInterface<EnginePlaneCase> {};
+
+TEST_P(EnginePitchTest, EnginePitchFollowsTheSpeedOnlyOnPlaneOne) {
+    const EnginePlaneCase& k = GetParam();
+    const int plane = k.plane;
+    MainMenuManager_AP::plane_number = plane;
+    load([=](Json& doc) {
+        airStart(50)(doc);
+        boardChooses(plane)(doc);
+    });
+    runFor(0.5f);
+    const float target = 1 / 7.9f + 0.95f;
+    EXPECT_FLOAT_EQ(heli->speedForSound, target);
+    const float pitch = aircraft->getComponent<AudioSource>()->pitch;
+    if (plane == 1)
+        EXPECT_NEAR(pitch, target - (target - 1) * std::exp(-0.5f), 1e-3);
+    else
+        EXPECT_FLOAT_EQ(pitch, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Planes, EnginePitchTest,
+                         ::testing::Values(EnginePlaneCase{"plane 0", 0}, EnginePlaneCase{"plane 1", 1}),
+                         CaseName());
 
 TEST_F(HeliFlight, EveryFieldIsSceneSettableInDeclarationOrder) {
     const char* const names[] = {"aircraft_obj",

@@ -1,6 +1,7 @@
 // Landing gear, its prompt and the brakes, driven by the gear message and by the altitude sample.
 // The level manager keeps the aircraft still (isPlaying false) so each test places it by hand.
 #include "tests/game/flight/HeliControllerFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -64,55 +65,57 @@ TEST_F(HeliGear, ToggleLocksTheGearForSixAndAHalfSeconds) {
         << "lowered by playing the clip backward";
 }
 
-TEST_F(HeliGear, EachPlanePlaysItsOwnGearClips) {
-    struct Case {
-        int plane;
-        const char* raise;  // nullptr: nothing plays
-        float raiseSpeed;
-        const char* lower;
-        float lowerSpeed;
-    };
-    const Case cases[] = {
-        {0, "aircraft_landing_Gear", 1, "aircraft_landing_Gear", -1},
-        {1, "GearRaise", 1, "ladingGear", 1},
-        {2, "aircraft_landing_Gear", 1, "aircraft_landing_Gear", -1},
-        {5, "aircraft_landing_Gear", 1, "aircraft_landing_Gear", -1},
-        {6, nullptr, 0, nullptr, 0},
-        {-1, nullptr, 0, nullptr, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.plane);
-        SetUp();
-        loadHeld();
-        frame();
-        MainMenuManager_AP::plane_number = c.plane;  // read again by every toggle
+struct GearClipsCase {
+    const char* name;
+    int plane;
+    const char* raise;  // nullptr: nothing plays
+    float raiseSpeed;
+    const char* lower;
+    float lowerSpeed;
+};
 
-        toggleGear();
-        EXPECT_EQ(heli->player_numb, c.plane);
-        EXPECT_FALSE(heli->isLandingGear) << "the gear state changes whatever the plane";
-        if (c.raise) {
-            EXPECT_TRUE(gearPlayer().isPlaying(c.raise));
-            EXPECT_FLOAT_EQ(gearPlayer().speed(c.raise), c.raiseSpeed);
-        } else {
-            EXPECT_FALSE(gearPlayer().isPlaying());
-        }
+class GearClipsTest : public HeliGear, public ::testing::WithParamInterface<GearClipsCase> {};
 
-        runFor(6.6f);
-        toggleGear();
-        EXPECT_TRUE(heli->isLandingGear);
-        if (c.lower) {
-            EXPECT_TRUE(gearPlayer().isPlaying(c.lower));
-            EXPECT_FLOAT_EQ(gearPlayer().speed(c.lower), c.lowerSpeed);
-            const float expectedTime = c.lowerSpeed < 0 ? gearPlayer().length(c.lower) : 0;
-            EXPECT_FLOAT_EQ(gearPlayer().time(c.lower), expectedTime);
-        } else {
-            EXPECT_FALSE(gearPlayer().isPlaying());
-        }
-        runFor(6.6f);
-        EXPECT_TRUE(heli->gear_anim) << "the lock ends whatever the plane";
-        TearDown();
+TEST_P(GearClipsTest, EachPlanePlaysItsOwnGearClips) {
+    const GearClipsCase& c = GetParam();
+    loadHeld();
+    frame();
+    MainMenuManager_AP::plane_number = c.plane;  // read again by every toggle
+
+    toggleGear();
+    EXPECT_EQ(heli->player_numb, c.plane);
+    EXPECT_FALSE(heli->isLandingGear) << "the gear state changes whatever the plane";
+    if (c.raise) {
+        EXPECT_TRUE(gearPlayer().isPlaying(c.raise));
+        EXPECT_FLOAT_EQ(gearPlayer().speed(c.raise), c.raiseSpeed);
+    } else {
+        EXPECT_FALSE(gearPlayer().isPlaying());
     }
+
+    runFor(6.6f);
+    toggleGear();
+    EXPECT_TRUE(heli->isLandingGear);
+    if (c.lower) {
+        EXPECT_TRUE(gearPlayer().isPlaying(c.lower));
+        EXPECT_FLOAT_EQ(gearPlayer().speed(c.lower), c.lowerSpeed);
+        const float expectedTime = c.lowerSpeed < 0 ? gearPlayer().length(c.lower) : 0;
+        EXPECT_FLOAT_EQ(gearPlayer().time(c.lower), expectedTime);
+    } else {
+        EXPECT_FALSE(gearPlayer().isPlaying());
+    }
+    runFor(6.6f);
+    EXPECT_TRUE(heli->gear_anim) << "the lock ends whatever the plane";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Planes, GearClipsTest,
+    ::testing::Values(GearClipsCase{"plane 0", 0, "aircraft_landing_Gear", 1, "aircraft_landing_Gear", -1},
+                      GearClipsCase{"plane 1", 1, "GearRaise", 1, "ladingGear", 1},
+                      GearClipsCase{"plane 2", 2, "aircraft_landing_Gear", 1, "aircraft_landing_Gear", -1},
+                      GearClipsCase{"plane 5", 5, "aircraft_landing_Gear", 1, "aircraft_landing_Gear", -1},
+                      GearClipsCase{"plane 6", 6, nullptr, 0, nullptr, 0},
+                      GearClipsCase{"no plane", -1, nullptr, 0, nullptr, 0}),
+    CaseName());
 
 TEST_F(HeliGear, RunwayFlightRaisesAndWithdrawsThePromptAndTheBrakes) {
     loadHeld();

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tests/game/flight/HeliControllerFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -22,54 +23,68 @@ class HeliZones : public HeliControllerTest {
     Camera& completeCamera() const { return *heli->missionCompleteCamera; }
 };
 
-TEST_F(HeliZones, LandingRegistersOnceAtSpeedPointOneAndNotAboveIt) {
-    struct Case {
-        float speed;
-        bool lands;
-    };
-    for (const Case& c : {Case{0.1f, true}, Case{0.11f, false}, Case{0, true}}) {
-        SCOPED_TRACE(c.speed);
-        SetUp();
-        loadHeld();
-        frame();
-        heli->speed = c.speed;
-        const Vec3 cameraAt = completeCamera().transform().position() + (kLandingZone - position());
-        placeAircraft(kLandingZone);
-        runFor(0.2f);
-        EXPECT_EQ(HeliController::islanded_Success, !c.lands);
-        EXPECT_EQ(plays("LandedSuccessfully"), c.lands ? 1 : 0);
-        EXPECT_EQ(completeCamera().enabled(), c.lands);
-        if (c.lands) {
-            EXPECT_EQ(completeCamera().transform().parent(), nullptr) << "detached from the aircraft";
-            EXPECT_NEAR(glm::distance(completeCamera().transform().position(), cameraAt), 0, 1e-3)
-                << "keeping its world pose";
-        }
-        runFor(1.3f);
-        EXPECT_EQ(GameManager_AP::isComplete, c.lands) << "1.4 s after the landing";
-        EXPECT_EQ(heli->mov_status, c.lands);
-        runFor(2);
-        EXPECT_EQ(plays("LandedSuccessfully"), c.lands ? 1 : 0) << "once per flight";
-        TearDown();
+struct LandingCase {
+    const char* name;
+    float speed;
+    bool lands;
+};
+
+class LandingSpeedTest : public HeliZones, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(LandingSpeedTest, LandingRegistersOnceAtSpeedPointOneAndNotAboveIt) {
+    const LandingCase& c = GetParam();
+    loadHeld();
+    frame();
+    heli->speed = c.speed;
+    const Vec3 cameraAt = completeCamera().transform().position() + (kLandingZone - position());
+    placeAircraft(kLandingZone);
+    runFor(0.2f);
+    EXPECT_EQ(HeliController::islanded_Success, !c.lands);
+    EXPECT_EQ(plays("LandedSuccessfully"), c.lands ? 1 : 0);
+    EXPECT_EQ(completeCamera().enabled(), c.lands);
+    if (c.lands) {
+        EXPECT_EQ(completeCamera().transform().parent(), nullptr) << "detached from the aircraft";
+        EXPECT_NEAR(glm::distance(completeCamera().transform().position(), cameraAt), 0, 1e-3)
+            << "keeping its world pose";
     }
+    runFor(1.3f);
+    EXPECT_EQ(GameManager_AP::isComplete, c.lands) << "1.4 s after the landing";
+    EXPECT_EQ(heli->mov_status, c.lands);
+    runFor(2);
+    EXPECT_EQ(plays("LandedSuccessfully"), c.lands ? 1 : 0) << "once per flight";
 }
 
-TEST_F(HeliZones, BrakeSoundOnEntryNeedsTheGearButTheLandingDoesNot) {
-    for (bool gearDown : {true, false}) {
-        SCOPED_TRACE(gearDown ? "gear down" : "gear up");
-        SetUp();
-        loadHeld();
-        frame();
-        if (!gearDown) sendMessage(*aircraft, "landingDownGear");
-        placeAircraft(kLandingZone);
-        runFor(0.2f);
-        EXPECT_EQ(plays("brake"), gearDown ? 1 : 0);
-        if (gearDown) {
-            EXPECT_NEAR(recorder->lastOf("brake")->settings.volume, 0.7f, 1e-6);
-        }
-        EXPECT_FALSE(HeliController::islanded_Success) << "a landing counts with the gear up as well";
-        TearDown();
+INSTANTIATE_TEST_SUITE_P(Speeds, LandingSpeedTest,
+                         ::testing::Values(LandingCase{"at 0.1", 0.1f, true},
+                                           LandingCase{"above 0.1", 0.11f, false},
+                                           LandingCase{"stopped", 0, true}),
+                         CaseName());
+
+struct BrakeGearCase {
+    const char* name;
+    bool gearDown;
+};
+
+class BrakeSoundTest : public HeliZones, public ::testing::WithParamInterface<BrakeGearCase> {};
+
+TEST_P(BrakeSoundTest, BrakeSoundOnEntryNeedsTheGearButTheLandingDoesNot) {
+    const BrakeGearCase& k = GetParam();
+    const bool gearDown = k.gearDown;
+    loadHeld();
+    frame();
+    if (!gearDown) sendMessage(*aircraft, "landingDownGear");
+    placeAircraft(kLandingZone);
+    runFor(0.2f);
+    EXPECT_EQ(plays("brake"), gearDown ? 1 : 0);
+    if (gearDown) {
+        EXPECT_NEAR(recorder->lastOf("brake")->settings.volume, 0.7f, 1e-6);
     }
+    EXPECT_FALSE(HeliController::islanded_Success) << "a landing counts with the gear up as well";
 }
+
+INSTANTIATE_TEST_SUITE_P(Gear, BrakeSoundTest,
+                         ::testing::Values(BrakeGearCase{"gear down", true}, BrakeGearCase{"gear up", false}),
+                         CaseName());
 
 TEST_F(HeliZones, OutOfRouteZoneAlertsClearsTheCountdownLabelAndResetsTheCountOnExit) {
     loadHeld();
@@ -116,39 +131,44 @@ TEST_F(HeliZones, RouteCountdownShowsWholeSecondsAndFailsAtZero) {
     EXPECT_FALSE(shown("HUD/RouteAlert"));
 }
 
-TEST_F(HeliZones, MissionAreaMessagesComeAtTheirAccumulatedThresholds) {
-    struct Case {
-        float fps;
-        float moveBack, willFail, failed;  // seconds outside
-    };
-    // Each 0.1 s sample adds one frame's duration, so the times scale with the frame rate.
-    for (const Case& c : {Case{60, 6, 12, 30}, Case{30, 3, 6, 15}}) {
-        SCOPED_TRACE(c.fps);
-        SetUp();
-        loadHeld();
-        const float dt = 1 / c.fps;
+// Each 0.1 s sample adds one frame's duration, so the times scale with the frame rate.
+struct AreaCase {
+    const char* name;
+    float fps;
+    float moveBack, willFail, failed;  // seconds outside
+};
+
+class MissionAreaTest : public HeliZones, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(MissionAreaTest, MissionAreaMessagesComeAtTheirAccumulatedThresholds) {
+    const AreaCase& c = GetParam();
+    loadHeld();
+    const float dt = 1 / c.fps;
+    frame(dt);
+    placeAircraft(kOutsideArea);
+    frame(dt);
+    const double left = Time::time();
+    double moveBackAt = 0, willFailAt = 0, failedAt = 0;
+    runFor(0.15f, dt);
+    EXPECT_TRUE(label("HUD/CounterVal").enabled()) << "the label shows at once";
+    while (!failedAt && Time::time() - left < 40) {
         frame(dt);
-        placeAircraft(kOutsideArea);
-        frame(dt);
-        const double left = Time::time();
-        double moveBackAt = 0, willFailAt = 0, failedAt = 0;
-        runFor(0.15f, dt);
-        EXPECT_TRUE(label("HUD/CounterVal").enabled()) << "the label shows at once";
-        while (!failedAt && Time::time() - left < 40) {
-            frame(dt);
-            const std::string& text = label("HUD/CounterVal").text;
-            const double t = Time::time() - left;
-            if (!moveBackAt && text == "Move Back To Mission") moveBackAt = t;
-            if (!willFailAt && text == "Mission Will Be Failed In Few Seconds ") willFailAt = t;
-            if (GameManager_AP::isFailed) failedAt = t;
-        }
-        EXPECT_NEAR(moveBackAt, c.moveBack, 0.2);
-        EXPECT_NEAR(willFailAt, c.willFail, 0.2);
-        EXPECT_NEAR(failedAt, c.failed, 0.2);
-        EXPECT_EQ(label("HUD/CounterVal").text, "Mission Failed ");
-        TearDown();
+        const std::string& text = label("HUD/CounterVal").text;
+        const double t = Time::time() - left;
+        if (!moveBackAt && text == "Move Back To Mission") moveBackAt = t;
+        if (!willFailAt && text == "Mission Will Be Failed In Few Seconds ") willFailAt = t;
+        if (GameManager_AP::isFailed) failedAt = t;
     }
+    EXPECT_NEAR(moveBackAt, c.moveBack, 0.2);
+    EXPECT_NEAR(willFailAt, c.willFail, 0.2);
+    EXPECT_NEAR(failedAt, c.failed, 0.2);
+    EXPECT_EQ(label("HUD/CounterVal").text, "Mission Failed ");
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, MissionAreaTest,
+                         ::testing::Values(AreaCase{"60 fps", 60, 6, 12, 30},
+                                           AreaCase{"30 fps", 30, 3, 6, 15}),
+                         CaseName());
 
 TEST_F(HeliZones, SecondStayOutsideDoesNotShowTheLabelAgain) {
     loadHeld();
@@ -191,56 +211,74 @@ TEST_F(HeliZones, FuelOutStartsTheStallDescentAndNudgesTheAircraftOnce) {
     EXPECT_LT(position().y, 1.5f) << "gravity pulls the held aircraft down";
 }
 
-TEST_F(HeliZones, CompleteLevelEndsTheLevelWithoutALanding) {
-    for (int mode : {keys::ModeMissions, keys::ModeTraining}) {
-        SCOPED_TRACE(mode);
-        SetUp();
-        Prefs::setInt(keys::ModeSelection, mode);
-        loadHeld();
-        GameObject* spikes = GameObject::create("F");
-        frame();
-        HeliController::instance->CompleteLevel();
-        EXPECT_EQ(heli->isComplete, mode == keys::ModeMissions);
-        EXPECT_EQ(spikes->activeSelf(), mode != keys::ModeMissions);
-        EXPECT_TRUE(completeCamera().enabled());
-        EXPECT_EQ(completeCamera().transform().parent(), nullptr);
-        runFor(1.3f);
-        EXPECT_FALSE(GameManager_AP::isComplete);
-        runFor(0.2f);
-        EXPECT_TRUE(GameManager_AP::isComplete);
-        EXPECT_TRUE(heli->mov_status);
-        EXPECT_TRUE(HeliController::islanded_Success) << "no landing registered";
-        TearDown();
-    }
+struct ModeCase {
+    const char* name;
+    int mode;
+};
+
+class CompleteLevelTest : public HeliZones, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(CompleteLevelTest, CompleteLevelEndsTheLevelWithoutALanding) {
+    const ModeCase& k = GetParam();
+    const int mode = k.mode;
+    Prefs::setInt(keys::ModeSelection, mode);
+    loadHeld();
+    GameObject* spikes = GameObject::create("F");
+    frame();
+    HeliController::instance->CompleteLevel();
+    EXPECT_EQ(heli->isComplete, mode == keys::ModeMissions);
+    EXPECT_EQ(spikes->activeSelf(), mode != keys::ModeMissions);
+    EXPECT_TRUE(completeCamera().enabled());
+    EXPECT_EQ(completeCamera().transform().parent(), nullptr);
+    runFor(1.3f);
+    EXPECT_FALSE(GameManager_AP::isComplete);
+    runFor(0.2f);
+    EXPECT_TRUE(GameManager_AP::isComplete);
+    EXPECT_TRUE(heli->mov_status);
+    EXPECT_TRUE(HeliController::islanded_Success) << "no landing registered";
 }
 
-TEST_F(HeliZones, MissionsModeStartsAtThePlayerPoseFromTheSecondLevelAndShowsSpikesWhenFast) {
-    for (int levels : {1, 3}) {
-        SCOPED_TRACE(levels);
-        SetUp();
-        Prefs::setInt(keys::ModeSelection, keys::ModeMissions);
-        Prefs::setInt(keys::NewLevels, levels);
-        load();
-        GameObject* pose = GameObject::create("StartPose");
-        pose->setTag("PlayerPos");
-        pose->transform().setPosition({25, 2, 40});
-        pose->transform().setEulerAngles({0, 90, 0});
-        GameObject* spikes = GameObject::create("F");
-        frame();
-        const bool moved = levels > 1;
-        EXPECT_EQ(heli->playerPosition.get(), moved ? &pose->transform() : nullptr);
-        EXPECT_NEAR(position().x, moved ? 25 : 0, 1e-3);
-        EXPECT_NEAR(heli->rot.y, moved ? 90 : 0, 1e-3);
-        EXPECT_EQ(heli->Spikes.get(), spikes);
-        EXPECT_FALSE(spikes->activeSelf()) << "hidden below a read-out of 150";
+INSTANTIATE_TEST_SUITE_P(Modes, CompleteLevelTest,
+                         ::testing::Values(ModeCase{"missions", keys::ModeMissions},
+                                           ModeCase{"training", keys::ModeTraining}),
+                         CaseName());
 
-        throttle->setValue(1);
-        while (heli->displayV / 1.5f < 150 && Time::time() < 30) frame();
-        frame();
-        EXPECT_TRUE(spikes->activeSelf());
-        TearDown();
-    }
+struct StoredLevelsCase {
+    const char* name;
+    int levels;
+};
+
+class MissionsStartTest : public HeliZones, public ::testing::WithParamInterface<StoredLevelsCase> {};
+
+TEST_P(MissionsStartTest, MissionsModeStartsAtThePlayerPoseFromTheSecondLevelAndShowsSpikesWhenFast) {
+    const StoredLevelsCase& k = GetParam();
+    const int levels = k.levels;
+    Prefs::setInt(keys::ModeSelection, keys::ModeMissions);
+    Prefs::setInt(keys::NewLevels, levels);
+    load();
+    GameObject* pose = GameObject::create("StartPose");
+    pose->setTag("PlayerPos");
+    pose->transform().setPosition({25, 2, 40});
+    pose->transform().setEulerAngles({0, 90, 0});
+    GameObject* spikes = GameObject::create("F");
+    frame();
+    const bool moved = levels > 1;
+    EXPECT_EQ(heli->playerPosition.get(), moved ? &pose->transform() : nullptr);
+    EXPECT_NEAR(position().x, moved ? 25 : 0, 1e-3);
+    EXPECT_NEAR(heli->rot.y, moved ? 90 : 0, 1e-3);
+    EXPECT_EQ(heli->Spikes.get(), spikes);
+    EXPECT_FALSE(spikes->activeSelf()) << "hidden below a read-out of 150";
+
+    throttle->setValue(1);
+    while (heli->displayV / 1.5f < 150 && Time::time() < 30) frame();
+    frame();
+    EXPECT_TRUE(spikes->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, MissionsStartTest,
+                         ::testing::Values(StoredLevelsCase{"first level", 1},
+                                           StoredLevelsCase{"third level", 3}),
+                         CaseName());
 
 TEST_F(HeliZones, MissionsModeWithoutAPlayerPoseStartsWhereTheAircraftStands) {
     errorsExpected = true;
@@ -264,31 +302,34 @@ TEST_F(HeliZones, CrashMessageEnablesTheCrashCamera) {
     EXPECT_TRUE(crash.enabled());
 }
 
-TEST_F(HeliZones, StartSoundNeedsALifeBalanceOfZeroOrMore) {
-    struct Case {
-        const char* what;
-        bool store;
-        int health;
-        bool sounds;
-    };
-    const Case cases[] = {
-        {"no balance yet", false, 0, true}, {"negative", true, -1, false}, {"some", true, 20000, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        if (c.store) Prefs::setInt(keys::health_Index, c.health);
-        loadHeld();
-        const AudioClipRef engineClip = AudioClip::fromSamples("engine", 1, 8000, tone());
-        heli->plane_audios = {engineClip};
-        auto* engine = aircraft->getComponent<AudioSource>();
-        runFor(0.25f);
-        EXPECT_TRUE(engine->mute);
-        runFor(0.1f);
-        EXPECT_EQ(engine->mute, !c.sounds);
-        EXPECT_EQ(engine->clip == engineClip, c.sounds);
-        TearDown();
-    }
+struct BalanceCase {
+    const char* name;
+    bool store;
+    int health;
+    bool sounds;
+};
+
+class StartSoundTest : public HeliZones, public ::testing::WithParamInterface<BalanceCase> {};
+
+TEST_P(StartSoundTest, StartSoundNeedsALifeBalanceOfZeroOrMore) {
+    const BalanceCase& c = GetParam();
+    if (c.store) Prefs::setInt(keys::health_Index, c.health);
+    loadHeld();
+    const AudioClipRef engineClip = AudioClip::fromSamples("engine", 1, 8000, tone());
+    heli->plane_audios = {engineClip};
+    auto* engine = aircraft->getComponent<AudioSource>();
+    runFor(0.25f);
+    EXPECT_TRUE(engine->mute);
+    runFor(0.1f);
+    EXPECT_EQ(engine->mute, !c.sounds);
+    EXPECT_EQ(engine->clip == engineClip, c.sounds);
 }
+
+INSTANTIATE_TEST_SUITE_P(Balances, StartSoundTest,
+                         ::testing::Values(BalanceCase{"no balance yet", false, 0, true},
+                                           BalanceCase{"negative", true, -1, false},
+                                           BalanceCase{"some", true, 20000, true}),
+                         CaseName());
 
 TEST_F(HeliZones, StartSoundWithNoEngineClipStillUnmutes) {
     loadHeld();

@@ -20,6 +20,7 @@
 #include "game/flight/FuelHandling.h"
 #include "game/flight/Fuel_count_down.h"
 #include "game/flight/speedometer.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -109,32 +110,39 @@ TEST_F(InstrumentsTest, FuelCountShowsThreeTwoOneAndHidesAfterTwoSeconds) {
     EXPECT_TRUE(panel->activeSelf());
 }
 
-TEST_F(InstrumentsTest, SpeedReadOutAndNeedleFollowTheBodyAndTheFrameRate) {
-    const struct {
-        Vec3 velocity;
-        float dt;
-        const char* text;
-        float needle;  // degrees; the dial runs from −120 at rest to 120 at speedMov 14.4
-    } cases[] = {
-        {{0, 0, 0}, 0.02f, "0.000", -120},  {{1.5f, 0, 2}, 0.02f, "1.800", -60},
-        {{0, 0, 5}, 0.02f, "3.600", 0},     {{0, -5, 0}, 1 / 60.0f, "3.000", -20},
-        {{0, 0, 20}, 0.02f, "14.400", 120}, {{0, 0, 40}, 0.02f, "28.800", 120},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.dt));
-        restart();
-        aircraft->getComponent<Rigidbody>()->setVelocity(c.velocity);
-        for (int i = 0; i < 3; ++i) Runtime::frame(c.dt);
-        EXPECT_EQ(speedText(), c.text);
+struct SpeedCase {
+    const char* name;
+    Vec3 velocity;
+    float dt;
+    const char* text;
+    float needle;  // degrees; the dial runs from −120 at rest to 120 at speedMov 14.4
+};
 
-        const GuiCommand* needle = gui.findTexture("hud/needle.png");
-        ASSERT_NE(needle, nullptr);
-        EXPECT_NEAR(needle->rotationDegrees(), c.needle, 0.01f);
-        const Vec2 pivot = needle->toScreen({672, 636});
-        EXPECT_NEAR(pivot.x, 672, 0.01f) << "turned about the dial's centre";
-        EXPECT_NEAR(pivot.y, 636, 0.01f);
-    }
+class SpeedReadOutTest : public InstrumentsTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(SpeedReadOutTest, SpeedReadOutAndNeedleFollowTheBodyAndTheFrameRate) {
+    const SpeedCase& c = GetParam();
+    aircraft->getComponent<Rigidbody>()->setVelocity(c.velocity);
+    for (int i = 0; i < 3; ++i) Runtime::frame(c.dt);
+    EXPECT_EQ(speedText(), c.text);
+
+    const GuiCommand* needle = gui.findTexture("hud/needle.png");
+    ASSERT_NE(needle, nullptr);
+    EXPECT_NEAR(needle->rotationDegrees(), c.needle, 0.01f);
+    const Vec2 pivot = needle->toScreen({672, 636});
+    EXPECT_NEAR(pivot.x, 672, 0.01f) << "turned about the dial's centre";
+    EXPECT_NEAR(pivot.y, 636, 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, SpeedReadOutTest,
+                         ::testing::Values(SpeedCase{"at rest", {0, 0, 0}, 0.02f, "0.000", -120},
+                                           SpeedCase{"slow diagonal", {1.5f, 0, 2}, 0.02f, "1.800", -60},
+                                           SpeedCase{"mid dial", {0, 0, 5}, 0.02f, "3.600", 0},
+                                           SpeedCase{
+                                               "falling at 60 fps", {0, -5, 0}, 1 / 60.0f, "3.000", -20},
+                                           SpeedCase{"full dial", {0, 0, 20}, 0.02f, "14.400", 120},
+                                           SpeedCase{"past the dial", {0, 0, 40}, 0.02f, "28.800", 120}),
+                         CaseName());
 
 TEST_F(InstrumentsTest, DialAndNeedleRectanglesComeFromTheScreenAndThePicture) {
     GameObject::create("Later")->addComponent<LaterDrawing>();

@@ -13,6 +13,7 @@
 #include "game/flight/rayCast.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/state/SharedStateTypes.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -24,7 +25,6 @@ class ProbeTest : public ::testing::Test {
     void SetUp() override {
         Log::setPrinting(false);
         Log::clear();
-        Prefs::detach();
         Runtime::startApplication();
         registerPhysicsTypes();
         registerSharedStateTypes();
@@ -53,32 +53,32 @@ class ProbeTest : public ::testing::Test {
 };
 
 struct GroundCase {
-    const char* what;
+    const char* name;
     float x, y;
     bool water;
     float distance;  // from the emitter; -1: left as it was (0)
     bool landClose;
 };
 
-TEST_F(ProbeTest, TellsWaterFromLandAndMeasuresFromTheEmitter) {
-    const GroundCase cases[] = {
-        {"high over land", -10, 6, false, 7, false},
-        {"low over land", -10, 1, false, 2, true},
-        {"just above the limit", -10, 1.5f, false, 2.5f, false},
-        {"over the untagged hangar", -40, 4, false, 2, true},
-        {"low over the sea", 10, 1, true, -1, false},
-    };
-    for (const GroundCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        placeAt(c.x, c.y);
-        untilNextProbe();
-        EXPECT_EQ(rayCast::isWater, c.water);
-        EXPECT_NEAR(probe->distance, c.distance < 0 ? 0 : c.distance, 1e-3f);
-        EXPECT_EQ(rayCast::isLandDistance, c.landClose);
-        EXPECT_NEAR(probe->myPos.y, c.y + 1, 1e-4f);
-    }
+class GroundProbeTest : public ProbeTest, public ::testing::WithParamInterface<GroundCase> {};
+
+TEST_P(GroundProbeTest, TellsWaterFromLandAndMeasuresFromTheEmitter) {
+    const GroundCase& c = GetParam();
+    placeAt(c.x, c.y);
+    untilNextProbe();
+    EXPECT_EQ(rayCast::isWater, c.water);
+    EXPECT_NEAR(probe->distance, c.distance < 0 ? 0 : c.distance, 1e-3f);
+    EXPECT_EQ(rayCast::isLandDistance, c.landClose);
+    EXPECT_NEAR(probe->myPos.y, c.y + 1, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Grounds, GroundProbeTest,
+                         ::testing::Values(GroundCase{"high over land", -10, 6, false, 7, false},
+                                           GroundCase{"low over land", -10, 1, false, 2, true},
+                                           GroundCase{"just above the limit", -10, 1.5f, false, 2.5f, false},
+                                           GroundCase{"over the untagged hangar", -40, 4, false, 2, true},
+                                           GroundCase{"low over the sea", 10, 1, true, -1, false}),
+                         CaseName());
 
 TEST_F(ProbeTest, ProbesTwiceASecondStartingHalfASecondIn) {
     placeAt(10, 6);  // over the sea from the first frame

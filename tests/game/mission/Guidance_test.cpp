@@ -12,6 +12,7 @@
 #include "game/mission/disable_this.h"
 #include "game/mission/indictorDir.h"
 #include "tests/game/mission/LevelFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -26,33 +27,38 @@ class GuidanceTest : public LevelTest {
     static Json transformRef(const std::string& path) { return {{"ref", path}, {"component", "Transform"}}; }
 };
 
-TEST_F(GuidanceTest, IndicatorTurnsByTheAngleBetweenTheAircraftAndTheTargetsForward) {
-    struct Case {
-        Vec3 aircraft;
-        float angle;
-    };
-    // The target faces +z.
-    const Case cases[] = {
-        {{0, 0, 0}, 0}, {{0, 0, 50}, 0}, {{30, 0, 0}, 90}, {{0, 0, -5}, 180}, {{10, 0, 10}, 45}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.angle);
-        TearDown();
-        SetUp();
-        loadScene(Json::array({
-            {{"name", "Plane"}, {"transform", {{"position", {c.aircraft.x, c.aircraft.y, c.aircraft.z}}}}},
-            node("Target"),
-            node("Indicator", Json::array({{{"type", "indictorDir"},
-                                            {"targets", Json::array({transformRef("Target")})},
-                                            {"player_obj", ref("Plane")}}})),
-        }));
-        frame();
-        const indictorDir* dir = object("Indicator")->getComponent<indictorDir>();
-        EXPECT_NEAR(dir->angleVal, c.angle, 1e-3f);
-        EXPECT_EQ(dir->player, c.aircraft);
-        const Vec3 euler = object("Indicator")->transform().eulerAngles();
-        EXPECT_NEAR(std::fmod(euler.z + 360.0f, 360.0f), std::fmod(c.angle - 90 + 360.0f, 360.0f), 1e-2f);
-    }
+struct BearingCase {
+    const char* name;
+    Vec3 aircraft;  // the target at the origin faces +z
+    float angle;
+};
+
+class GuidanceBearingTest : public GuidanceTest, public ::testing::WithParamInterface<BearingCase> {};
+
+TEST_P(GuidanceBearingTest, IndicatorTurnsByTheAngleBetweenTheAircraftAndTheTargetsForward) {
+    const BearingCase& c = GetParam();
+    loadScene(Json::array({
+        {{"name", "Plane"}, {"transform", {{"position", {c.aircraft.x, c.aircraft.y, c.aircraft.z}}}}},
+        node("Target"),
+        node("Indicator", Json::array({{{"type", "indictorDir"},
+                                        {"targets", Json::array({transformRef("Target")})},
+                                        {"player_obj", ref("Plane")}}})),
+    }));
+    frame();
+    const indictorDir* dir = object("Indicator")->getComponent<indictorDir>();
+    EXPECT_NEAR(dir->angleVal, c.angle, 1e-3f);
+    EXPECT_EQ(dir->player, c.aircraft);
+    const Vec3 euler = object("Indicator")->transform().eulerAngles();
+    EXPECT_NEAR(std::fmod(euler.z + 360.0f, 360.0f), std::fmod(c.angle - 90 + 360.0f, 360.0f), 1e-2f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Positions, GuidanceBearingTest,
+                         ::testing::Values(BearingCase{"on the target", {0, 0, 0}, 0},
+                                           BearingCase{"ahead", {0, 0, 50}, 0},
+                                           BearingCase{"to the right", {30, 0, 0}, 90},
+                                           BearingCase{"behind", {0, 0, -5}, 180},
+                                           BearingCase{"ahead right", {10, 0, 10}, 45}),
+                         CaseName());
 
 TEST_F(GuidanceTest, TheLastTargetDecides) {
     loadScene(Json::array({

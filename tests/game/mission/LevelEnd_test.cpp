@@ -3,6 +3,7 @@
 #include "game/flight/collisionDetect.h"
 #include "game/flight/plane_activator.h"
 #include "tests/game/mission/LevelFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -135,34 +136,35 @@ struct FailureCase {
     bool wrongLandingMessage;
 };
 
-TEST_F(LevelEndTest, FailureChoosesItsMessage) {
-    const FailureCase cases[] = {
-        {"empty tank", -1, false, false, false, true, true, false},
-        {"empty tank, timer's own message", -1, true, false, false, true, false, false},
-        {"empty tank beats water", -1, false, true, false, true, true, false},
-        {"water", 5, false, true, false, true, false, true},
-        {"scenery", 5, false, false, true, true, false, true},
-        {"scenery, no message object", 5, false, false, true, false, false, false},
-        {"plain crash", 5, false, false, false, true, false, false},
-    };
-    for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        load([&](Json& doc) {
-            if (!c.wrongLandingAssigned) componentIn(doc, "Level", "GameManager_AP").erase("Wrong_Landing");
-        });
-        frame();
-        manager->fuel_index = c.fuelIndex;
-        plane_activator::is_missionTimeOver = c.timeOver;
-        collisionDetect::isWaterDetected = c.water;
-        collisionDetect::environment_collision = c.scenery;
-        GameManager_AP::isFailed = true;
-        frame();
-        EXPECT_EQ(shown("Panels/FuelEnd"), c.fuelMessage);
-        EXPECT_EQ(shown("Panels/WrongLanding"), c.wrongLandingMessage);
-    }
+class FailureMessageTest : public LevelEndTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailureMessageTest, FailureChoosesItsMessage) {
+    const FailureCase& c = GetParam();
+    load([&](Json& doc) {
+        if (!c.wrongLandingAssigned) componentIn(doc, "Level", "GameManager_AP").erase("Wrong_Landing");
+    });
+    frame();
+    manager->fuel_index = c.fuelIndex;
+    plane_activator::is_missionTimeOver = c.timeOver;
+    collisionDetect::isWaterDetected = c.water;
+    collisionDetect::environment_collision = c.scenery;
+    GameManager_AP::isFailed = true;
+    frame();
+    EXPECT_EQ(shown("Panels/FuelEnd"), c.fuelMessage);
+    EXPECT_EQ(shown("Panels/WrongLanding"), c.wrongLandingMessage);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailureMessageTest,
+    ::testing::Values(FailureCase{"empty tank", -1, false, false, false, true, true, false},
+                      FailureCase{"empty tank, timer's own message", -1, true, false, false, true, false,
+                                  false},
+                      FailureCase{"empty tank beats water", -1, false, true, false, true, true, false},
+                      FailureCase{"water", 5, false, true, false, true, false, true},
+                      FailureCase{"scenery", 5, false, false, true, true, false, true},
+                      FailureCase{"scenery, no message object", 5, false, false, true, false, false, false},
+                      FailureCase{"plain crash", 5, false, false, false, true, false, false}),
+    CaseName());
 
 TEST_F(LevelEndTest, FailureShowsThePanelHalfASecondLaterAndKeepsTheClock) {
     load();
@@ -209,31 +211,34 @@ TEST_F(LevelEndTest, BackKeyPausesAfterAFifthOfASecondAndResumesAtOnce) {
     EXPECT_TRUE(object("Panels/GamePlay")->getComponent<Animation>()->isPlaying("game_play"));
 }
 
-TEST_F(LevelEndTest, AResumeWithinAFifthOfASecondOfThePauseKeepsTheGameRunning) {
-    struct Path {
-        const char* name;
-        bool byButton;
-    };
-    for (const Path& p : {Path{"back key", false}, Path{"buttons", true}}) {
-        SCOPED_TRACE(p.name);
-        TearDown();
-        SetUp();
-        load();
-        frame();
-        if (p.byButton)
-            manager->onPauseClick();
-        else
-            pressBack();
-        runFor(0.1f);
-        if (p.byButton)
-            manager->onResumeClick();
-        else
-            pressBack();
-        runFor(0.5f);
-        EXPECT_FALSE(GameManager_AP::isPause);
-        EXPECT_EQ(Time::timeScale(), 1.0f) << "shown as running, so it must run";
-    }
+struct ResumePath {
+    const char* name;
+    bool byButton;
+};
+
+class QuickResumeTest : public LevelEndTest, public ::testing::WithParamInterface<ResumePath> {};
+
+TEST_P(QuickResumeTest, AResumeWithinAFifthOfASecondOfThePauseKeepsTheGameRunning) {
+    const ResumePath& p = GetParam();
+    load();
+    frame();
+    if (p.byButton)
+        manager->onPauseClick();
+    else
+        pressBack();
+    runFor(0.1f);
+    if (p.byButton)
+        manager->onResumeClick();
+    else
+        pressBack();
+    runFor(0.5f);
+    EXPECT_FALSE(GameManager_AP::isPause);
+    EXPECT_EQ(Time::timeScale(), 1.0f) << "shown as running, so it must run";
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, QuickResumeTest,
+                         ::testing::Values(ResumePath{"back key", false}, ResumePath{"buttons", true}),
+                         CaseName());
 
 TEST_F(LevelEndTest, EngineSoundFollowsTheButtonsButNotTheBackKey) {
     load();
@@ -266,50 +271,65 @@ TEST_F(LevelEndTest, ASecondPauseClickOnlyClearsTheFlag) {
     EXPECT_EQ(Time::timeScale(), 0.0f);
 }
 
-TEST_F(LevelEndTest, BackKeyIsIgnoredWhileAPanelIsUpOrTheLevelHasEnded) {
-    const char* cases[] = {"alert", "countdown", "complete", "failed"};
-    for (const char* c : cases) {
-        SCOPED_TRACE(c);
-        TearDown();
-        SetUp();
-        load();
-        frame();
-        const std::string which = c;
-        if (which == "alert") setShown("HUD/Alert", true);
-        if (which == "countdown") setShown("Panels/FuelCounter", true);
-        if (which == "complete") GameManager_AP::isComplete = true;
-        if (which == "failed") GameManager_AP::isFailed = true;
-        frame();
-        pressBack();
-        runFor(0.5f);
-        EXPECT_FALSE(GameManager_AP::isPause);
-        EXPECT_FALSE(shown("Panels/Pause"));
-        EXPECT_EQ(Time::timeScale(), 1.0f);
-    }
+struct BackKeyCase {
+    const char* name;  // what is up: "alert", "countdown", "complete" or "failed"
+};
+
+class IgnoredBackKeyTest : public LevelEndTest, public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(IgnoredBackKeyTest, BackKeyIsIgnoredWhileAPanelIsUpOrTheLevelHasEnded) {
+    const BackKeyCase& k = GetParam();
+    const char* c = k.name;
+    load();
+    frame();
+    const std::string which = c;
+    if (which == "alert") setShown("HUD/Alert", true);
+    if (which == "countdown") setShown("Panels/FuelCounter", true);
+    if (which == "complete") GameManager_AP::isComplete = true;
+    if (which == "failed") GameManager_AP::isFailed = true;
+    frame();
+    pressBack();
+    runFor(0.5f);
+    EXPECT_FALSE(GameManager_AP::isPause);
+    EXPECT_FALSE(shown("Panels/Pause"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
-TEST_F(LevelEndTest, AnEndSetDuringThePauseIsHandledOnTheFirstFrameAfterTheResume) {
-    for (bool completion : {true, false}) {
-        SCOPED_TRACE(completion ? "completion" : "failure");
-        TearDown();
-        SetUp();
-        load();
-        frame();
-        pressBack();
-        runFor(0.5f);
-        if (completion)
-            GameManager_AP::isComplete = true;
-        else
-            GameManager_AP::isFailed = true;
-        frames(10);
-        EXPECT_EQ(plays("mission_complete") + plays("mission_failed"), 0);
-        manager->onResumeClick();
-        EXPECT_EQ(plays("mission_complete") + plays("mission_failed"), 0);
-        frame();
-        EXPECT_EQ(plays("mission_complete"), completion ? 1 : 0);
-        EXPECT_EQ(plays("mission_failed"), completion ? 0 : 1);
-    }
+INSTANTIATE_TEST_SUITE_P(States, IgnoredBackKeyTest,
+                         ::testing::Values(BackKeyCase{"alert"}, BackKeyCase{"countdown"},
+                                           BackKeyCase{"complete"}, BackKeyCase{"failed"}),
+                         CaseName());
+
+struct EndCase {
+    const char* name;
+    bool completion;
+};
+
+class EndDuringPauseTest : public LevelEndTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndDuringPauseTest, AnEndSetDuringThePauseIsHandledOnTheFirstFrameAfterTheResume) {
+    const EndCase& k = GetParam();
+    const bool completion = k.completion;
+    load();
+    frame();
+    pressBack();
+    runFor(0.5f);
+    if (completion)
+        GameManager_AP::isComplete = true;
+    else
+        GameManager_AP::isFailed = true;
+    frames(10);
+    EXPECT_EQ(plays("mission_complete") + plays("mission_failed"), 0);
+    manager->onResumeClick();
+    EXPECT_EQ(plays("mission_complete") + plays("mission_failed"), 0);
+    frame();
+    EXPECT_EQ(plays("mission_complete"), completion ? 1 : 0);
+    EXPECT_EQ(plays("mission_failed"), completion ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndDuringPauseTest,
+                         ::testing::Values(EndCase{"completion", true}, EndCase{"failure", false}),
+                         CaseName());
 
 TEST_F(LevelEndTest, BackKeyDuringTheFuelOfferDeclinesItInsteadOfPausing) {
     load();

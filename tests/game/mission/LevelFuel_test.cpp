@@ -1,6 +1,7 @@
 // Fuel steps, the low-fuel stop and the fuel offer; entry fees; life bonus and bundles.
 #include "engine/scene/SceneManager.h"
 #include "tests/game/mission/LevelFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -104,34 +105,35 @@ TEST_F(LevelFuelTest, NoFuelIsUsedWhileTheThrottleHasNeverBeenOpened) {
     EXPECT_EQ(manager->fuel_index, 9);
 }
 
-TEST_F(LevelFuelTest, EachGuardHoldsTheStep) {
-    struct Guard {
-        const char* name;
-        const char* panel;
-        std::function<void()> set;
-    };
-    const Guard guards[] = {
-        {"pause", nullptr, [] { GameManager_AP::isPause = true; }},
-        {"failed", nullptr, [] { GameManager_AP::isFailed = true; }},
-        {"complete", nullptr, [] { GameManager_AP::isComplete = true; }},
-        {"landed", nullptr, [] { HeliController::islanded_Success = false; }},
-        {"offer", "HUD/FuelOffer", [] {}},
-        {"countdown", "Panels/FuelCounter", [] {}},
-    };
-    for (const Guard& g : guards) {
-        SCOPED_TRACE(g.name);
-        TearDown();
-        SetUp();
-        loadParked();
-        frame();
-        throttle->setValue(1);
-        g.set();
-        if (g.panel) setShown(g.panel, true);
-        step();
-        EXPECT_EQ(manager->fuel_index, 11);
-        EXPECT_TRUE(manager->isConsumeFuel) << "the throttle is latched before the guards";
-    }
+struct GuardCase {
+    const char* name;
+    const char* panel;
+    void (*set)();
+};
+
+class FuelGuardTest : public LevelFuelTest, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(FuelGuardTest, EachGuardHoldsTheStep) {
+    const GuardCase& g = GetParam();
+    loadParked();
+    frame();
+    throttle->setValue(1);
+    g.set();
+    if (g.panel) setShown(g.panel, true);
+    step();
+    EXPECT_EQ(manager->fuel_index, 11);
+    EXPECT_TRUE(manager->isConsumeFuel) << "the throttle is latched before the guards";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Guards, FuelGuardTest,
+    ::testing::Values(GuardCase{"pause", nullptr, [] { GameManager_AP::isPause = true; }},
+                      GuardCase{"failed", nullptr, [] { GameManager_AP::isFailed = true; }},
+                      GuardCase{"complete", nullptr, [] { GameManager_AP::isComplete = true; }},
+                      GuardCase{"landed", nullptr, [] { HeliController::islanded_Success = false; }},
+                      GuardCase{"offer", "HUD/FuelOffer", [] {}},
+                      GuardCase{"countdown", "Panels/FuelCounter", [] {}}),
+    CaseName());
 
 TEST_F(LevelFuelTest, TakingTheFuelBonusKeepsTheOldImageUntilTheNextStep) {
     loadParked();
@@ -230,29 +232,35 @@ INSTANTIATE_TEST_SUITE_P(Levels, EntryFeeTest,
 
 // ---- Life bonus and bundles ----
 
-TEST_F(LevelFuelTest, LifeBonusAddsTheLevelsFeeBackAndRestarts) {
-    struct Case {
-        int level;
-        int added;
-    };
-    for (const Case c : {Case{2, 10000}, Case{4, 20000}, Case{7, 50000}, Case{1, 0}}) {
-        SCOPED_TRACE(c.level);
-        TearDown();
-        SetUp();
-        Prefs::setInt(keys::level_played, 9);
-        Prefs::setInt(keys::health_Index, 3000);
-        loadParked(
-            [&](Json& doc) { componentIn(doc, "Level", "GameManager_AP")["current_Level"] = c.level; });
-        frame();
-        setShown("HUD/Alert", true);
-        manager->bonus_health_granted();
-        EXPECT_EQ(GameManager_AP::index, 3000 + c.added);
-        EXPECT_EQ(Prefs::getInt(keys::health_Index), 3000 + c.added);
-        EXPECT_EQ(slider->requested, std::vector<int>{SceneManager::activeScene().buildIndex});
-        EXPECT_FALSE(shown("HUD/Alert"));
-        EXPECT_TRUE(shown("Panels/Loading"));
-    }
+struct LifeBonusCase {
+    const char* name;
+    int level;
+    int added;
+};
+
+class LifeBonusTest : public LevelFuelTest, public ::testing::WithParamInterface<LifeBonusCase> {};
+
+TEST_P(LifeBonusTest, LifeBonusAddsTheLevelsFeeBackAndRestarts) {
+    const LifeBonusCase& c = GetParam();
+    Prefs::setInt(keys::level_played, 9);
+    Prefs::setInt(keys::health_Index, 3000);
+    loadParked([&](Json& doc) { componentIn(doc, "Level", "GameManager_AP")["current_Level"] = c.level; });
+    frame();
+    setShown("HUD/Alert", true);
+    manager->bonus_health_granted();
+    EXPECT_EQ(GameManager_AP::index, 3000 + c.added);
+    EXPECT_EQ(Prefs::getInt(keys::health_Index), 3000 + c.added);
+    EXPECT_EQ(slider->requested, std::vector<int>{SceneManager::activeScene().buildIndex});
+    EXPECT_FALSE(shown("HUD/Alert"));
+    EXPECT_TRUE(shown("Panels/Loading"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, LifeBonusTest,
+                         ::testing::Values(LifeBonusCase{"level 2", 2, 10000},
+                                           LifeBonusCase{"level 4", 4, 20000},
+                                           LifeBonusCase{"level 7", 7, 50000},
+                                           LifeBonusCase{"level 1", 1, 0}),
+                         CaseName());
 
 TEST_F(LevelFuelTest, BundlesReplaceTheBalanceAndRestart) {
     Prefs::setInt(keys::health_Index, 70000);

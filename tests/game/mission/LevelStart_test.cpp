@@ -6,6 +6,7 @@
 #include "game/flight/BlastExplosion.h"
 #include "game/menus/MainMenuManager_AP.h"
 #include "tests/game/mission/LevelFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -68,19 +69,28 @@ TEST_F(LevelStartTest, AStoredLifeBalanceAndAMissingCashBalance) {
     EXPECT_EQ(GameManager_AP::score, 777) << "cash is only read when it is stored";
 }
 
-TEST_F(LevelStartTest, AnAircraftNumberOutsideTheCollectionSelectsNothing) {
-    for (int plane : {6, 9, -1}) {
-        SCOPED_TRACE(plane);
-        TearDown();
-        SetUp();
-        MainMenuManager_AP::plane_number = plane;
-        load();
-        frame();
-        EXPECT_FALSE(heli->enabled());
-        EXPECT_EQ(manager->player.get(), nullptr);
-        EXPECT_EQ(manager->hel.get(), nullptr);
-    }
+struct PlaneNumberCase {
+    const char* name;
+    int plane;
+};
+
+class OutsideCollectionTest : public LevelStartTest, public ::testing::WithParamInterface<PlaneNumberCase> {};
+
+TEST_P(OutsideCollectionTest, AnAircraftNumberOutsideTheCollectionSelectsNothing) {
+    const PlaneNumberCase& k = GetParam();
+    const int plane = k.plane;
+    MainMenuManager_AP::plane_number = plane;
+    load();
+    frame();
+    EXPECT_FALSE(heli->enabled());
+    EXPECT_EQ(manager->player.get(), nullptr);
+    EXPECT_EQ(manager->hel.get(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, OutsideCollectionTest,
+                         ::testing::Values(PlaneNumberCase{"six", 6}, PlaneNumberCase{"nine", 9},
+                                           PlaneNumberCase{"minus one", -1}),
+                         CaseName());
 
 TEST_F(LevelStartTest, NumberSixOnlyTakesTheObject) {
     MainMenuManager_AP::plane_number = 6;
@@ -132,22 +142,30 @@ TEST_F(LevelStartTest, EmergencyLandingSwitchesTheMainCameraOffAtTwelveAndOnAtFi
     EXPECT_TRUE(shown("Panels/JoyStick"));
 }
 
-TEST_F(LevelStartTest, LevelsWithoutAFeeLeaveTheOpeningToTheScene) {
-    for (int level : {1, 8}) {
-        SCOPED_TRACE(level);
-        TearDown();
-        SetUp();
-        load([=](Json& doc) {
-            componentIn(doc, "Level", "GameManager_AP")["current_Level"] = level;
-            componentIn(doc, "Level", "GameManager_AP")["isPlaying"] = false;
-        });
-        runFor(2);
-        EXPECT_FALSE(manager->isPlaying);
-        EXPECT_FALSE(shown("Panels/GamePlay"));
-        EXPECT_EQ(text("Panels/LifeHealth"), "-");
-        EXPECT_EQ(plays("follow_route_line"), 0);
-    }
+struct FeeFreeCase {
+    const char* name;
+    int level;
+};
+
+class FeeFreeOpeningTest : public LevelStartTest, public ::testing::WithParamInterface<FeeFreeCase> {};
+
+TEST_P(FeeFreeOpeningTest, LevelsWithoutAFeeLeaveTheOpeningToTheScene) {
+    const FeeFreeCase& k = GetParam();
+    const int level = k.level;
+    load([=](Json& doc) {
+        componentIn(doc, "Level", "GameManager_AP")["current_Level"] = level;
+        componentIn(doc, "Level", "GameManager_AP")["isPlaying"] = false;
+    });
+    runFor(2);
+    EXPECT_FALSE(manager->isPlaying);
+    EXPECT_FALSE(shown("Panels/GamePlay"));
+    EXPECT_EQ(text("Panels/LifeHealth"), "-");
+    EXPECT_EQ(plays("follow_route_line"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, FeeFreeOpeningTest,
+                         ::testing::Values(FeeFreeCase{"mission 1", 1}, FeeFreeCase{"level 8", 8}),
+                         CaseName());
 
 TEST_F(LevelStartTest, CameOnTurnsTheOpeningCameraFromLookingToFollowing) {
     load();
@@ -172,40 +190,41 @@ TEST_F(LevelStartTest, SceneEntryPointsForTheSeagullLevel) {
     EXPECT_TRUE(shown("Panels/JoyStick"));
 }
 
-TEST_F(LevelStartTest, LeavingButtonsAskTheLoadingSliderForTheirScene) {
-    struct Case {
-        const char* method;
-        bool continueFlag;
-        bool levelShow;
-        bool hidesAlert;
-    };
-    const Case cases[] = {
-        {"Continue", true, false, false},
-        {"onMenuClick", false, true, true},
-        {"onNextClick", false, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.method);
-        TearDown();
-        SetUp();
-        load(levelField("menuLevelNumber", 8));
-        frame();
-        setShown("HUD/Alert", true);
-        GameManager_AP::isPause = true;
-        Time::setTimeScale(0);
-        ASSERT_TRUE(manager->callMethod(c.method));
-        EXPECT_EQ(slider->requested, std::vector<int>{8});
-        EXPECT_TRUE(shown("Panels/Loading"));
-        EXPECT_EQ(Time::timeScale(), 1.0f);
-        EXPECT_EQ(GameManager_AP::isLevel_Continue, c.continueFlag);
-        EXPECT_EQ(GameManager_AP::isLevelShow, c.levelShow);
-        EXPECT_EQ(shown("HUD/Alert"), !c.hidesAlert);
-        if (c.continueFlag) {
-            EXPECT_FALSE(GameManager_AP::isPause);
-        }
-        EXPECT_EQ(plays("buttonClickSound"), 1);
+struct LeavingCase {
+    const char* name;  // the method
+    bool continueFlag;
+    bool levelShow;
+    bool hidesAlert;
+};
+
+class LeavingButtonTest : public LevelStartTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingButtonTest, LeavingButtonsAskTheLoadingSliderForTheirScene) {
+    const LeavingCase& k = GetParam();
+    const LeavingCase& c = k;
+    load(levelField("menuLevelNumber", 8));
+    frame();
+    setShown("HUD/Alert", true);
+    GameManager_AP::isPause = true;
+    Time::setTimeScale(0);
+    ASSERT_TRUE(manager->callMethod(c.name));
+    EXPECT_EQ(slider->requested, std::vector<int>{8});
+    EXPECT_TRUE(shown("Panels/Loading"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(GameManager_AP::isLevel_Continue, c.continueFlag);
+    EXPECT_EQ(GameManager_AP::isLevelShow, c.levelShow);
+    EXPECT_EQ(shown("HUD/Alert"), !c.hidesAlert);
+    if (c.continueFlag) {
+        EXPECT_FALSE(GameManager_AP::isPause);
     }
+    EXPECT_EQ(plays("buttonClickSound"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LeavingButtonTest,
+                         ::testing::Values(LeavingCase{"Continue", true, false, false},
+                                           LeavingCase{"onMenuClick", false, true, true},
+                                           LeavingCase{"onNextClick", false, true, true}),
+                         CaseName());
 
 TEST_F(LevelStartTest, RestartReloadsTheLoadedSceneAndUnmutesTheEngine) {
     load();

@@ -2,6 +2,7 @@
 // the arrow gates and the spinning markers.
 #include "engine/physics/BoxCollider.h"
 #include "tests/game/mission/LevelFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -80,30 +81,38 @@ TEST_F(RouteTest, OnlyThePlayerCollects) {
     EXPECT_EQ(plays("collectSound"), 0);
 }
 
-TEST_F(RouteTest, TheChainShowsTheItemAfterTheOneCollected) {
-    struct Case {
-        int collected;
-        std::vector<int> alreadyShown;
-        const char* shownAfter;
-    };
-    const Case cases[] = {
-        {0, {}, "1 "}, {0, {1}, "1 2 "},                  // item 1 already shown: item 2 instead
-        {1, {}, "2 "}, {1, {2}, "2 3 "}, {2, {3}, "3 "},  // from 2 on, a shown next item is not skipped
-        {5, {}, "6 "}, {10, {}, "11 "},  {11, {}, ""},    // the last item shows nothing
-        {-1, {}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.collected);
-        TearDown();
-        SetUp();
-        loadRoute();
-        object("Route/Item0")->setActive(false);
-        for (int k : c.alreadyShown) object(("Route/Item" + std::to_string(k)).c_str())->setActive(true);
-        route->activate_checkpoint(c.collected);
-        EXPECT_EQ(shownItems(), c.shownAfter);
-        EXPECT_EQ(route->value, 1) << "counted whatever it shows";
-    }
+struct ChainCase {
+    const char* name;
+    int collected;
+    std::vector<int> alreadyShown;
+    const char* shownAfter;
+};
+
+class RouteChainTest : public RouteTest, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(RouteChainTest, TheChainShowsTheItemAfterTheOneCollected) {
+    const ChainCase& c = GetParam();
+    loadRoute();
+    object("Route/Item0")->setActive(false);
+    for (int k : c.alreadyShown) object(("Route/Item" + std::to_string(k)).c_str())->setActive(true);
+    route->activate_checkpoint(c.collected);
+    EXPECT_EQ(shownItems(), c.shownAfter);
+    EXPECT_EQ(route->value, 1) << "counted whatever it shows";
 }
+
+INSTANTIATE_TEST_SUITE_P(Collected, RouteChainTest,
+                         ::testing::Values(ChainCase{"first", 0, {}, "1 "},
+                                           // item 1 already shown: item 2 instead
+                                           ChainCase{"first with the next shown", 0, {1}, "1 2 "},
+                                           ChainCase{"second", 1, {}, "2 "},
+                                           ChainCase{"second with the next shown", 1, {2}, "2 3 "},
+                                           // from 2 on, a shown next item is not skipped
+                                           ChainCase{"third with the next shown", 2, {3}, "3 "},
+                                           ChainCase{"sixth", 5, {}, "6 "},
+                                           ChainCase{"eleventh", 10, {}, "11 "},
+                                           // the last item shows nothing
+                                           ChainCase{"last", 11, {}, ""}, ChainCase{"none", -1, {}, ""}),
+                         CaseName());
 
 TEST_F(RouteTest, AShortRouteDropsTheMissingItemsAndStillCounts) {
     loadRoute([](Json& doc) {
@@ -144,34 +153,36 @@ TEST_F(RouteTest, ArrowGateShowsBothArrowsForThePlayerOnly) {
     EXPECT_TRUE(shown("ArrowGate/A2"));
 }
 
-TEST_F(RouteTest, MarkersSpinAboutTheFirstAxisSetByAFixedStepPerFrame) {
-    struct Case {
-        bool x, y, z;
-        Vec3 axis;
-    };
-    const Case cases[] = {
-        {true, true, true, {1, 0, 0}},
-        {false, true, true, {0, 1, 0}},
-        {false, false, true, {0, 0, 1}},
-        {false, false, false, {0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        loadRoute([&](Json& doc) {
-            Json& spin = componentIn(doc, "Route/Item0", "RotateCheckpoint");
-            spin["rotateX"] = c.x;
-            spin["rotateY"] = c.y;
-            spin["rotateZ"] = c.z;
-            spin["rotateSpeed"] = 3;
-        });
-        Transform& marker = object("Route/Item0")->transform();
-        const Quat before = marker.localRotation();
-        frames(10, 1.0f / 30);  // the step does not depend on the frame's length
-        const Quat wanted = before * quatFromEuler(c.axis * 30.0f);
-        EXPECT_NEAR(std::abs(glm::dot(marker.localRotation(), wanted)), 1.0f, 1e-5f);
-    }
+struct SpinCase {
+    const char* name;
+    bool x, y, z;
+    Vec3 axis;
+};
+
+class MarkerSpinTest : public RouteTest, public ::testing::WithParamInterface<SpinCase> {};
+
+TEST_P(MarkerSpinTest, MarkersSpinAboutTheFirstAxisSetByAFixedStepPerFrame) {
+    const SpinCase& c = GetParam();
+    loadRoute([&](Json& doc) {
+        Json& spin = componentIn(doc, "Route/Item0", "RotateCheckpoint");
+        spin["rotateX"] = c.x;
+        spin["rotateY"] = c.y;
+        spin["rotateZ"] = c.z;
+        spin["rotateSpeed"] = 3;
+    });
+    Transform& marker = object("Route/Item0")->transform();
+    const Quat before = marker.localRotation();
+    frames(10, 1.0f / 30);  // the step does not depend on the frame's length
+    const Quat wanted = before * quatFromEuler(c.axis * 30.0f);
+    EXPECT_NEAR(std::abs(glm::dot(marker.localRotation(), wanted)), 1.0f, 1e-5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Axes, MarkerSpinTest,
+                         ::testing::Values(SpinCase{"all set x first", true, true, true, {1, 0, 0}},
+                                           SpinCase{"y and z y first", false, true, true, {0, 1, 0}},
+                                           SpinCase{"z only", false, false, true, {0, 0, 1}},
+                                           SpinCase{"none", false, false, false, {0, 0, 0}}),
+                         CaseName());
 
 }  // namespace
 }  // namespace sky::test

@@ -18,6 +18,7 @@
 #include "game/mission/triggerEnterRing.h"
 #include "game/store/Store_Manager.h"
 #include "tests/game/mission/LevelFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -150,40 +151,47 @@ TEST_F(ScriptedEventsTest, BoltsShowForTheirTimeAndTheLongOneRollsFourTimesAtTwo
 
 // ---- Seagull ----
 
-TEST_F(ScriptedEventsTest, SeagullFliesAtFiveUnitsASecondTowardsTheTargetOfTheAircraftInUse) {
-    struct Case {
-        int plane;
-        int life;
-        bool moves;
-    };
-    for (const Case c : {Case{2, 10000, true}, Case{6, 1, true}, Case{2, 0, false}, Case{7, 10000, false}}) {
-        SCOPED_TRACE(c.plane);
-        TearDown();
-        SetUp();
-        Store_Manager::plane_number = c.plane;
-        Prefs::setInt(keys::health_Index, c.life);
-        Json targets = Json::array();
-        Json children = Json::array();
-        for (int i = 0; i < 7; ++i) {
-            children.push_back(
-                {{"name", "T" + std::to_string(i)}, {"transform", {{"position", {0, 0, 10.0f + float(i)}}}}});
-            targets.push_back({{"ref", "Targets/T" + std::to_string(i)}, {"component", "Transform"}});
-        }
-        loadEvents(
-            Json::array({{{"name", "Targets"}, {"children", children}},
-                         {{"name", "Bird"},
-                          {"components", Json::array({{{"type", "segal_mov"}, {"target_obj", targets}}})}}}));
-        Transform& bird = object("Bird")->transform();
-        runFor(1, 0.05f);
-        if (!c.moves) {
-            EXPECT_EQ(bird.position(), Vec3(0, 0, 0));
-            continue;
-        }
-        EXPECT_NEAR(bird.position().z, 5.0f, 0.3f);
-        runFor(5, 0.05f);
-        EXPECT_EQ(bird.position(), Vec3(0, 0, 10.0f + float(c.plane))) << "lands exactly on the target";
+struct SeagullCase {
+    const char* name;
+    int plane;
+    int life;
+    bool moves;
+};
+
+class SeagullTest : public ScriptedEventsTest, public ::testing::WithParamInterface<SeagullCase> {};
+
+TEST_P(SeagullTest, SeagullFliesAtFiveUnitsASecondTowardsTheTargetOfTheAircraftInUse) {
+    const SeagullCase& c = GetParam();
+    Store_Manager::plane_number = c.plane;
+    Prefs::setInt(keys::health_Index, c.life);
+    Json targets = Json::array();
+    Json children = Json::array();
+    for (int i = 0; i < 7; ++i) {
+        children.push_back(
+            {{"name", "T" + std::to_string(i)}, {"transform", {{"position", {0, 0, 10.0f + float(i)}}}}});
+        targets.push_back({{"ref", "Targets/T" + std::to_string(i)}, {"component", "Transform"}});
     }
+    loadEvents(
+        Json::array({{{"name", "Targets"}, {"children", children}},
+                     {{"name", "Bird"},
+                      {"components", Json::array({{{"type", "segal_mov"}, {"target_obj", targets}}})}}}));
+    Transform& bird = object("Bird")->transform();
+    runFor(1, 0.05f);
+    if (!c.moves) {
+        EXPECT_EQ(bird.position(), Vec3(0, 0, 0));
+        return;
+    }
+    EXPECT_NEAR(bird.position().z, 5.0f, 0.3f);
+    runFor(5, 0.05f);
+    EXPECT_EQ(bird.position(), Vec3(0, 0, 10.0f + float(c.plane))) << "lands exactly on the target";
 }
+
+INSTANTIATE_TEST_SUITE_P(Aircraft, SeagullTest,
+                         ::testing::Values(SeagullCase{"aircraft 2", 2, 10000, true},
+                                           SeagullCase{"aircraft 6, last life", 6, 1, true},
+                                           SeagullCase{"no life left", 2, 0, false},
+                                           SeagullCase{"no such aircraft", 7, 10000, false}),
+                         CaseName());
 
 TEST_F(ScriptedEventsTest, SeagullStrikeJoltsTheAircraftOnceAndRestoresTheView) {
     loadEvents(Json::array({
@@ -324,75 +332,79 @@ TEST_F(ButtonTriggerTest, TheButtonShowsOnlyWhileTheAircraftIsInside) {
     EXPECT_FALSE(shown("UI/Button"));
 }
 
-TEST_F(ButtonTriggerTest, TheDropEndsByTheSceneItIsIn) {
-    struct Case {
-        const char* scene;
-        float putOutAfter;  // game seconds; 0: never
-    };
-    for (const Case c :
-         {Case{"Rescue_Level7New3", 2.6f}, Case{"Rescue_Level5", 2.8f}, Case{"Rescue_Level7New2", 0}}) {
-        SCOPED_TRACE(c.scene);
-        TearDown();
-        SetUp();
-        loadDrop(c.scene);
-        runFor(11);  // past the opening
-        ASSERT_EQ(Time::timeScale(), 1.0f);
-        ASSERT_TRUE(sendMessage(*object("Target"), "PerformWork") == 1);
-        EXPECT_TRUE(shown("CompCam"));
-        EXPECT_TRUE(shown(c.putOutAfter == 0 ? "Water" : "Plane/Water"));
-        EXPECT_TRUE(shown("UI/Checkpoint"));
-        EXPECT_FALSE(shown("UI/Gameplay"));
-        EXPECT_EQ(Time::timeScale(), ButtonTrigger::kDropScale);
-        if (c.putOutAfter == 0) {
-            EXPECT_EQ(object("Water")->transform().parent(), nullptr)
-                << "the water stays where it was dropped";
-            EXPECT_NEAR(object("Water")->transform().position().y, 39.0f, 1e-4f);
-            runFor(10);
-            EXPECT_TRUE(shown("Fire"));
-            EXPECT_TRUE(shown("Water"));
-            continue;
-        }
-        const float real = c.putOutAfter / ButtonTrigger::kDropScale;
-        runFor(real - 0.1f);
+struct DropCase {
+    const char* name;   // the scene
+    float putOutAfter;  // game seconds; 0: never
+};
+
+class DropEndTest : public ButtonTriggerTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropEndTest, TheDropEndsByTheSceneItIsIn) {
+    const DropCase& c = GetParam();
+    loadDrop(c.name);
+    runFor(11);  // past the opening
+    ASSERT_EQ(Time::timeScale(), 1.0f);
+    ASSERT_TRUE(sendMessage(*object("Target"), "PerformWork") == 1);
+    EXPECT_TRUE(shown("CompCam"));
+    EXPECT_TRUE(shown(c.putOutAfter == 0 ? "Water" : "Plane/Water"));
+    EXPECT_TRUE(shown("UI/Checkpoint"));
+    EXPECT_FALSE(shown("UI/Gameplay"));
+    EXPECT_EQ(Time::timeScale(), ButtonTrigger::kDropScale);
+    if (c.putOutAfter == 0) {
+        EXPECT_EQ(object("Water")->transform().parent(), nullptr) << "the water stays where it was dropped";
+        EXPECT_NEAR(object("Water")->transform().position().y, 39.0f, 1e-4f);
+        runFor(10);
         EXPECT_TRUE(shown("Fire"));
-        runFor(0.2f);
-        EXPECT_FALSE(shown("Fire"));
-        EXPECT_FALSE(shown("Plane/Water"));
-        EXPECT_EQ(Time::timeScale(), ButtonTrigger::kDropScale) << "the slow motion stays";
-        setShown("CompCam", false);
-        frame();
-        EXPECT_FALSE(shown("UI/Checkpoint")) << "hidden with the drop camera";
+        EXPECT_TRUE(shown("Water"));
+        return;
     }
+    const float real = c.putOutAfter / ButtonTrigger::kDropScale;
+    runFor(real - 0.1f);
+    EXPECT_TRUE(shown("Fire"));
+    runFor(0.2f);
+    EXPECT_FALSE(shown("Fire"));
+    EXPECT_FALSE(shown("Plane/Water"));
+    EXPECT_EQ(Time::timeScale(), ButtonTrigger::kDropScale) << "the slow motion stays";
+    setShown("CompCam", false);
+    frame();
+    EXPECT_FALSE(shown("UI/Checkpoint")) << "hidden with the drop camera";
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DropEndTest,
+                         ::testing::Values(DropCase{"Rescue_Level7New3", 2.6f},
+                                           DropCase{"Rescue_Level5", 2.8f}, DropCase{"Rescue_Level7New2", 0}),
+                         CaseName());
 
 // ---- Scenery and level-ending triggers ----
 
-TEST_F(ScriptedEventsTest, CityBlocksShowByTag) {
-    struct Case {
-        const char* tag;
-        const char* shows;
-    };
-    const Case cases[] = {
-        {"Dabba", "C2 "}, {"city3", "C3 "}, {"City2", "C4 C5 "}, {"Player", ""}, {"dabba", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tag);
-        TearDown();
-        SetUp();
-        loadEvents(Json::array({triggerAt("Gate", 0,
-                                          {{"type", "city"},
-                                           {"city2", ref("C2")},
-                                           {"city3", ref("C3")},
-                                           {"city4", ref("C4")},
-                                           {"city5", ref("C5")}}),
-                                hidden("C2"), hidden("C3"), hidden("C4"), hidden("C5")}));
-        enter("Gate", c.tag);
-        std::string list;
-        for (const char* name : {"C2", "C3", "C4", "C5"})
-            if (shown(name)) list += std::string(name) + " ";
-        EXPECT_EQ(list, c.shows);
-    }
+struct CityCase {
+    const char* name;  // the tag
+    const char* shows;
+};
+
+class CityBlocksTest : public ScriptedEventsTest, public ::testing::WithParamInterface<CityCase> {};
+
+TEST_P(CityBlocksTest, CityBlocksShowByTag) {
+    const CityCase& c = GetParam();
+    loadEvents(Json::array({triggerAt("Gate", 0,
+                                      {{"type", "city"},
+                                       {"city2", ref("C2")},
+                                       {"city3", ref("C3")},
+                                       {"city4", ref("C4")},
+                                       {"city5", ref("C5")}}),
+                            hidden("C2"), hidden("C3"), hidden("C4"), hidden("C5")}));
+    enter("Gate", c.name);
+    std::string list;
+    for (const char* name : {"C2", "C3", "C4", "C5"})
+        if (shown(name)) list += std::string(name) + " ";
+    EXPECT_EQ(list, c.shows);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tags, CityBlocksTest,
+                         ::testing::Values(CityCase{"Dabba", "C2 "}, CityCase{"city3", "C3 "},
+                                           CityCase{"City2", "C4 C5 "}, CityCase{"Player", ""},
+                                           CityCase{"dabba", ""}),
+                         CaseName());
 
 TEST_F(ScriptedEventsTest, TheFinishVolumeCompletesTheLevelWithoutALanding) {
     load([](Json& doc) {
@@ -414,65 +426,74 @@ TEST_F(ScriptedEventsTest, TheFinishVolumeCompletesTheLevelWithoutALanding) {
 
 // ---- Main menu markers ----
 
-TEST_F(ScriptedEventsTest, StoryGaugeFillsByRescueLevelsReached) {
-    struct Case {
-        int stored;
-        float fill;
-        const char* label;
-        const char* logged;
-    };
-    const Case cases[] = {{0, 0, "0%", "0"}, {1, 0, "0%", "0"}, {4, 0.3f, "30%", "3"}, {11, 1, "100%", "10"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        TearDown();
-        SetUp();
-        Prefs::setInt(keys::R_NewLevels, c.stored);
-        loadEvents(Json::array({
-            {{"name", "Menu"}, {"components", Json::array({{{"type", "MainMenuManager_AP"}}})}},
-            {{"name", "Label"},
-             {"components", Json::array({{{"type", "RectTransform"}}, {{"type", "Text"}}})}},
-            {{"name", "Gauge"},
-             {"components",
-              Json::array({{{"type", "RectTransform"}},
-                           {{"type", "Image"}},
-                           {{"type", "StoryCompletion"},
-                            {"text", {{"ref", "Label"}, {"component", "Text"}}},
-                            {"main", {{"ref", "Menu"}, {"component", "MainMenuManager_AP"}}}}})}},
-        }));
-        EXPECT_NEAR(object("Gauge")->getComponent<Image>()->fillAmount(), c.fill, 1e-6f);
-        EXPECT_EQ(text("Label"), c.label);
-        EXPECT_TRUE(Log::containsError(c.logged));
-        // The rescue list belongs to the main menu, which another part of the game builds; until it
-        // answers "Rescue_mode" the call by name is an error line.
-        Log::clear();
-    }
+struct StoryCase {
+    const char* name;
+    int stored;
+    float fill;
+    const char* label;
+    const char* logged;
+};
+
+class StoryGaugeTest : public ScriptedEventsTest, public ::testing::WithParamInterface<StoryCase> {};
+
+TEST_P(StoryGaugeTest, StoryGaugeFillsByRescueLevelsReached) {
+    const StoryCase& c = GetParam();
+    Prefs::setInt(keys::R_NewLevels, c.stored);
+    loadEvents(Json::array({
+        {{"name", "Menu"}, {"components", Json::array({{{"type", "MainMenuManager_AP"}}})}},
+        {{"name", "Label"}, {"components", Json::array({{{"type", "RectTransform"}}, {{"type", "Text"}}})}},
+        {{"name", "Gauge"},
+         {"components", Json::array({{{"type", "RectTransform"}},
+                                     {{"type", "Image"}},
+                                     {{"type", "StoryCompletion"},
+                                      {"text", {{"ref", "Label"}, {"component", "Text"}}},
+                                      {"main", {{"ref", "Menu"}, {"component", "MainMenuManager_AP"}}}}})}},
+    }));
+    EXPECT_NEAR(object("Gauge")->getComponent<Image>()->fillAmount(), c.fill, 1e-6f);
+    EXPECT_EQ(text("Label"), c.label);
+    EXPECT_TRUE(Log::containsError(c.logged));
+    // The rescue list belongs to the main menu, which another part of the game builds; until it
+    // answers "Rescue_mode" the call by name is an error line.
+    Log::clear();
 }
 
-TEST_F(ScriptedEventsTest, LevelMarkerOfTheStoredMissionsLevel) {
-    struct Case {
-        int stored;
-        int marker;  // -1: none
-    };
-    const Case cases[] = {{2, 0}, {8, 0}, {7, 5}, {9, 1}, {15, 7}, {1, -1}, {0, -1}, {30, -1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        TearDown();
-        SetUp();
-        Prefs::setInt(keys::NewLevels, c.stored);
-        Json children = Json::array();
-        Json refs = Json::array();
-        for (int i = 0; i < 12; ++i) {
-            children.push_back(hidden("M" + std::to_string(i)));
-            refs.push_back(ref("Markers/M" + std::to_string(i)));
-        }
-        loadEvents(
-            Json::array({{{"name", "Markers"},
-                          {"children", children},
-                          {"components", Json::array({{{"type", "LevelUnlocked"}, {"levels", refs}}})}}}));
-        for (int i = 0; i < 12; ++i)
-            EXPECT_EQ(shown(("Markers/M" + std::to_string(i)).c_str()), i == c.marker) << i;
+INSTANTIATE_TEST_SUITE_P(Stored, StoryGaugeTest,
+                         ::testing::Values(StoryCase{"none", 0, 0, "0%", "0"},
+                                           StoryCase{"first", 1, 0, "0%", "0"},
+                                           StoryCase{"fourth", 4, 0.3f, "30%", "3"},
+                                           StoryCase{"past the end", 11, 1, "100%", "10"}),
+                         CaseName());
+
+struct MarkerCase {
+    const char* name;
+    int stored;
+    int marker;  // -1: none
+};
+
+class LevelMarkerTest : public ScriptedEventsTest, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(LevelMarkerTest, LevelMarkerOfTheStoredMissionsLevel) {
+    const MarkerCase& c = GetParam();
+    Prefs::setInt(keys::NewLevels, c.stored);
+    Json children = Json::array();
+    Json refs = Json::array();
+    for (int i = 0; i < 12; ++i) {
+        children.push_back(hidden("M" + std::to_string(i)));
+        refs.push_back(ref("Markers/M" + std::to_string(i)));
     }
+    loadEvents(Json::array({{{"name", "Markers"},
+                             {"children", children},
+                             {"components", Json::array({{{"type", "LevelUnlocked"}, {"levels", refs}}})}}}));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(shown(("Markers/M" + std::to_string(i)).c_str()), i == c.marker) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, LevelMarkerTest,
+                         ::testing::Values(MarkerCase{"level 2", 2, 0}, MarkerCase{"level 8", 8, 0},
+                                           MarkerCase{"level 7", 7, 5}, MarkerCase{"level 9", 9, 1},
+                                           MarkerCase{"level 15", 15, 7}, MarkerCase{"level 1", 1, -1},
+                                           MarkerCase{"level 0", 0, -1}, MarkerCase{"level 30", 30, -1}),
+                         CaseName());
 
 TEST_F(ScriptedEventsTest, TheModeButtonSwitchesThePadBetweenTiltAndButtons) {
     load([](Json& doc) {

@@ -4,6 +4,7 @@
 
 #include "game/flight/Aircraft_Handle.h"
 #include "tests/game/scenery/SceneryFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -69,41 +70,45 @@ TEST_F(SceneryTest, TranslateTurnsFirstThenMovesAlongItsNewAxes) {
     EXPECT_NEAR(prop.transform().position().z, -1, 1e-5);
 }
 
-TEST_F(SceneryTest, ScrollingTexturesFollowGameTimeOnTheirOwnMaterialCopy) {
-    struct Case {
-        const char* type;
-        Vec2 offsetAfterTenSeconds;
-    };
-    for (const Case& c : {Case{"MovingTextures", {0, 5}}, Case{"MovingTextures_AP", {-5, 0}}}) {
-        SCOPED_TRACE(c.type);
-        TearDown();
-        SetUp();
-        auto shared = std::make_shared<Material>("Standard");
-        shared->setTexture("_MainTex", "textures/water.png");
-        GameObject& water = withComponent("MeshRenderer", "Water");
-        water.getComponent<MeshRenderer>()->setSharedMaterial(shared);
-        water.addComponent(*TypeRegistry::find(c.type));
-        if (auto* up = water.getComponent<MovingTextures>()) up->speed = 0.5f;
-        if (auto* side = water.getComponent<MovingTextures_AP>()) side->speed = 0.5f;
-        GameObject& sea = withComponent("MeshRenderer", "Sea");  // shares the material, scrolls nothing
-        sea.getComponent<MeshRenderer>()->setSharedMaterial(shared);
+struct ScrollCase {
+    const char* name;  // the class
+    Vec2 offsetAfterTenSeconds;
+};
 
-        runFor(10);
-        const MaterialTexture* t = water.getComponent<MeshRenderer>()->material()->texture("_MainTex");
-        ASSERT_NE(t, nullptr);
-        EXPECT_NEAR(t->offset.x, c.offsetAfterTenSeconds.x, 0.01f);
-        EXPECT_NEAR(t->offset.y, c.offsetAfterTenSeconds.y, 0.01f);
-        EXPECT_EQ(t->path, "textures/water.png");
-        EXPECT_EQ(shared->texture("_MainTex")->offset, Vec2(0, 0));
-        EXPECT_EQ(sea.getComponent<MeshRenderer>()->sharedMaterial(), shared.get());
+class ScrollingTextureTest : public SceneryTest, public ::testing::WithParamInterface<ScrollCase> {};
 
-        const Vec2 paused = t->offset;
-        Time::setTimeScale(0);
-        runFor(2);
-        EXPECT_EQ(water.getComponent<MeshRenderer>()->material()->texture("_MainTex")->offset, paused);
-        Time::setTimeScale(1);
-    }
+TEST_P(ScrollingTextureTest, FollowsGameTimeOnItsOwnMaterialCopy) {
+    const ScrollCase& c = GetParam();
+    auto shared = std::make_shared<Material>("Standard");
+    shared->setTexture("_MainTex", "textures/water.png");
+    GameObject& water = withComponent("MeshRenderer", "Water");
+    water.getComponent<MeshRenderer>()->setSharedMaterial(shared);
+    water.addComponent(*TypeRegistry::find(c.name));
+    if (auto* up = water.getComponent<MovingTextures>()) up->speed = 0.5f;
+    if (auto* side = water.getComponent<MovingTextures_AP>()) side->speed = 0.5f;
+    GameObject& sea = withComponent("MeshRenderer", "Sea");  // shares the material, scrolls nothing
+    sea.getComponent<MeshRenderer>()->setSharedMaterial(shared);
+
+    runFor(10);
+    const MaterialTexture* t = water.getComponent<MeshRenderer>()->material()->texture("_MainTex");
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->offset.x, c.offsetAfterTenSeconds.x, 0.01f);
+    EXPECT_NEAR(t->offset.y, c.offsetAfterTenSeconds.y, 0.01f);
+    EXPECT_EQ(t->path, "textures/water.png");
+    EXPECT_EQ(shared->texture("_MainTex")->offset, Vec2(0, 0));
+    EXPECT_EQ(sea.getComponent<MeshRenderer>()->sharedMaterial(), shared.get());
+
+    const Vec2 paused = t->offset;
+    Time::setTimeScale(0);
+    runFor(2);
+    EXPECT_EQ(water.getComponent<MeshRenderer>()->material()->texture("_MainTex")->offset, paused);
+    Time::setTimeScale(1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Directions, ScrollingTextureTest,
+                         ::testing::Values(ScrollCase{"MovingTextures", {0, 5}},
+                                           ScrollCase{"MovingTextures_AP", {-5, 0}}),
+                         CaseName());
 
 TEST_F(SceneryTest, BlinkFlipsItsSpriteEveryQuarterSecondOrSoOnlyWhileActive) {
     GameObject& lamp = withComponent("SpriteRenderer", "Lamp");

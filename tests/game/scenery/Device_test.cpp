@@ -1,6 +1,7 @@
 // Device metrics and the frame-rate request.
 #include "engine/ui/Text.h"
 #include "tests/game/scenery/SceneryFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -38,33 +39,39 @@ class DeviceTest : public SceneryTest {
     FixedDisplayBridge bridge;
 };
 
-TEST_F(DeviceTest, TheScreenFiguresAreComputedInSinglePrecisionAndShownOnTwoLines) {
-    struct Case {
-        DisplayMetrics metrics;
-        float height;
-        float width;
-        const char* label;
-    };
-    const Case cases[] = {
-        // 6 in × 2.54 × 49.5 and 2.7 in × 2.54 × 27.2.
-        {display(2400, 1080, 400, 400), 754.380005f, 186.537598f, "Height: 754.38\nWidth: 186.5376"},
-        // Here double arithmetic would give 169.195114: every step must round to float.
-        {display(1920, 1080, 441, 441), 547.395935f, 169.195099f, "Height: 547.3959\nWidth: 169.1951"},
-        // Each axis uses its own density.
-        {display(1000, 1000, 500, 250), 502.919983f, 138.175995f, "Height: 502.92\nWidth: 138.176"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        TearDown();
-        SetUp();
-        bridge.metrics = c.metrics;
-        deviceScene();
-        frame();
-        EXPECT_EQ(Device_Size::ScreenHeightInInches, c.height);
-        EXPECT_EQ(Device_Size::ScreenWidthInInches, c.width);
-        EXPECT_EQ(component<Text>("test").text, c.label);
-    }
+struct ScreenCase {
+    const char* name;
+    int heightPixels, widthPixels;
+    float xdpi, ydpi;
+    float height;
+    float width;
+    const char* label;
+};
+
+class DeviceScreenTest : public DeviceTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(DeviceScreenTest, TheFiguresAreComputedInSinglePrecisionAndShownOnTwoLines) {
+    const ScreenCase& c = GetParam();
+    bridge.metrics = display(c.heightPixels, c.widthPixels, c.xdpi, c.ydpi);
+    deviceScene();
+    frame();
+    EXPECT_EQ(Device_Size::ScreenHeightInInches, c.height);
+    EXPECT_EQ(Device_Size::ScreenWidthInInches, c.width);
+    EXPECT_EQ(component<Text>("test").text, c.label);
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, DeviceScreenTest,
+                         ::testing::Values(
+                             // 6 in × 2.54 × 49.5 and 2.7 in × 2.54 × 27.2.
+                             ScreenCase{"phone", 2400, 1080, 400, 400, 754.380005f, 186.537598f,
+                                        "Height: 754.38\nWidth: 186.5376"},
+                             // Here double arithmetic would give 169.195114: every step must round to float.
+                             ScreenCase{"float rounding", 1920, 1080, 441, 441, 547.395935f, 169.195099f,
+                                        "Height: 547.3959\nWidth: 169.1951"},
+                             // Each axis uses its own density.
+                             ScreenCase{"density per axis", 1000, 1000, 500, 250, 502.919983f, 138.175995f,
+                                        "Height: 502.92\nWidth: 138.176"}),
+                         CaseName());
 
 TEST_F(DeviceTest, AWorldLabelServesAsWell) {
     bridge.metrics = display(2400, 1080, 400, 400);
@@ -101,23 +108,28 @@ TEST_F(DeviceTest, TheDesktopStandInReportsTheWindow) {
     Screen::reset();
 }
 
-TEST_F(DeviceTest, OnlyAMobilePlatformAsksForThreeHundredFramesPerSecond) {
-    struct Case {
-        bool mobile;
-        int expected;
-    };
-    for (const Case& c : {Case{true, 300}, Case{false, 50}}) {
-        SCOPED_TRACE(c.mobile);
-        TearDown();
-        SetUp();
-        Application::setTargetFrameRate(50);
-        Application::setMobilePlatform(c.mobile);
-        GameObject::create("Boot")->addComponent<FPS60>();
-        EXPECT_EQ(Application::targetFrameRate(), c.expected);  // at creation
-        frame();
-        EXPECT_EQ(Application::targetFrameRate(), c.expected);
-    }
+struct PlatformCase {
+    const char* name;
+    bool mobile;
+    int expected;
+};
+
+class FrameRateTest : public DeviceTest, public ::testing::WithParamInterface<PlatformCase> {};
+
+TEST_P(FrameRateTest, OnlyAMobilePlatformAsksForThreeHundredFramesPerSecond) {
+    const PlatformCase& c = GetParam();
+    Application::setTargetFrameRate(50);
+    Application::setMobilePlatform(c.mobile);
+    GameObject::create("Boot")->addComponent<FPS60>();
+    EXPECT_EQ(Application::targetFrameRate(), c.expected);  // at creation
+    frame();
+    EXPECT_EQ(Application::targetFrameRate(), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Platforms, FrameRateTest,
+                         ::testing::Values(PlatformCase{"mobile", true, 300},
+                                           PlatformCase{"desktop", false, 50}),
+                         CaseName());
 
 }  // namespace
 }  // namespace sky::test

@@ -1,6 +1,7 @@
 // Height fog: object controllers copy their material in and drive their mesh through overrides;
 // the global controller takes over the objects that ask for it and keeps the camera background.
 #include "tests/game/scenery/SceneryFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace sky::test {
 namespace {
@@ -171,31 +172,34 @@ TEST_F(FogTest, TheGlobalControllerDrivesOnlyTheObjectsThatAskAndKeepsTheCameraB
     EXPECT_EQ(camera().clearColor, (Color{1, 1, 0, 1}));
 }
 
-TEST_F(FogTest, SwitchingTheGlobalControllerOffHandsTheObjectsBack) {
-    struct Case {
-        const char* name;
-        void (*switchOff)(GameObject&);
-    };
-    const Case cases[] = {
-        {"behaviour disabled",
-         [](GameObject& g) { g.getComponent<GlobalObjectFogController>()->setEnabled(false); }},
-        {"object hidden", [](GameObject& g) { g.setActive(false); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        global().setActive(true);
-        hill().fogMinimalHeight = 99;
-        frame();
-        EXPECT_FLOAT_EQ(hillMesh().effectiveFloat("_FogMin"), -8);
-        c.switchOff(global());
-        EXPECT_FALSE(GlobalObjectFogController::Exists());
-        EXPECT_TRUE(globalFog().controllers.empty());
-        frame();
-        EXPECT_FLOAT_EQ(hillMesh().effectiveFloat("_FogMin"), 99);
-    }
+struct SwitchOffCase {
+    const char* name;
+    void (*switchOff)(GameObject&);
+};
+
+class FogSwitchOffTest : public FogTest, public ::testing::WithParamInterface<SwitchOffCase> {};
+
+TEST_P(FogSwitchOffTest, SwitchingTheGlobalControllerOffHandsTheObjectsBack) {
+    const SwitchOffCase& c = GetParam();
+    global().setActive(true);
+    hill().fogMinimalHeight = 99;
+    frame();
+    EXPECT_FLOAT_EQ(hillMesh().effectiveFloat("_FogMin"), -8);
+    c.switchOff(global());
+    EXPECT_FALSE(GlobalObjectFogController::Exists());
+    EXPECT_TRUE(globalFog().controllers.empty());
+    frame();
+    EXPECT_FLOAT_EQ(hillMesh().effectiveFloat("_FogMin"), 99);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FogSwitchOffTest,
+    ::testing::Values(SwitchOffCase{"behaviour disabled",
+                                    [](GameObject& g) {
+                                        g.getComponent<GlobalObjectFogController>()->setEnabled(false);
+                                    }},
+                      SwitchOffCase{"object hidden", [](GameObject& g) { g.setActive(false); }}),
+    CaseName());
 
 TEST_F(FogTest, ObjectsEnabledAfterTheGlobalControllerAreListedOnce) {
     global().setActive(true);

@@ -1,8 +1,8 @@
-#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/PropertyStore.h"
 
 namespace sky {
 
-PropertyValue& MaterialPropertyBlock::slot(PropertyId id) {
+PropertyValue& PropertyStore::slot(PropertyId id) {
     for (std::size_t i = 0; i < count_; ++i)
         if (values_[i].id == id) return values_[i];
     if (count_ == values_.size()) values_.emplace_back();
@@ -12,35 +12,35 @@ PropertyValue& MaterialPropertyBlock::slot(PropertyId id) {
     return v;
 }
 
-void MaterialPropertyBlock::setColor(PropertyId id, const Color& c) {
+void PropertyStore::setColor(PropertyId id, const Color& c) {
     PropertyValue& v = slot(id);
     v.isColor = true;
     v.color = c;
 }
 
-void MaterialPropertyBlock::setFloat(PropertyId id, float value) {
+void PropertyStore::setFloat(PropertyId id, float value) {
     PropertyValue& v = slot(id);
     v.isColor = false;
     v.value = value;
 }
 
-const PropertyValue* MaterialPropertyBlock::find(PropertyId id) const {
+const PropertyValue* PropertyStore::find(PropertyId id) const {
     for (std::size_t i = 0; i < count_; ++i)
         if (values_[i].id == id) return &values_[i];
     return nullptr;
 }
 
-Color MaterialPropertyBlock::getColor(PropertyId id) const {
+Color PropertyStore::getColor(PropertyId id) const {
     const PropertyValue* v = find(id);
     return v && v->isColor ? v->color : Color{0, 0, 0, 0};
 }
 
-float MaterialPropertyBlock::getFloat(PropertyId id) const {
+float PropertyStore::getFloat(PropertyId id) const {
     const PropertyValue* v = find(id);
     return v && !v->isColor ? v->value : 0.0f;
 }
 
-void MaterialPropertyBlock::copyFrom(const MaterialPropertyBlock& other) {
+void PropertyStore::copyFrom(const PropertyStore& other) {
     if (this == &other) return;
     if (values_.size() < other.count_) values_.resize(other.count_);
     for (std::size_t i = 0; i < other.count_; ++i) values_[i] = other.values_[i];
