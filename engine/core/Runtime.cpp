@@ -251,10 +251,41 @@ void Runtime::destroyScene(int handle) {
     }
 }
 
+const char* servicePhaseName(FramePhase p) {
+    switch (p) {
+        case FramePhase::SceneChange:
+            return "sceneChange";
+        case FramePhase::Input:
+            return "sampleInput";
+        case FramePhase::Physics:
+            return "physicsStep";
+        case FramePhase::Update:
+            return "beforeUpdate";
+        case FramePhase::Calls:
+            return "afterCalls";
+        case FramePhase::Render:
+            return "render";
+        case FramePhase::Destroy:
+            return "endFrame";
+        default:
+            return "call";
+    }
+}
+
 // By index: a service may add others while the list is walked; they are called in that same pass.
+// A service that throws (an absent handle, say) costs one error line; the others and the frame go on.
 template <class Fn>
 void forEachService(State& st, Fn&& fn) {
-    for (std::size_t i = 0; i < st.services.size(); ++i) fn(*st.services[i]);
+    for (std::size_t i = 0; i < st.services.size(); ++i) {
+        try {
+            fn(*st.services[i]);
+        } catch (const std::exception& e) {
+            Log::error(std::string("CORE: frame service ") + servicePhaseName(st.phase) +
+                       " threw: " + e.what());
+        } catch (...) {
+            Log::error(std::string("CORE: frame service ") + servicePhaseName(st.phase) + " threw");
+        }
+    }
 }
 
 void Runtime::frame(float unscaledDt) {

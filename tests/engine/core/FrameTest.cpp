@@ -54,6 +54,33 @@ TEST_F(FrameTest, PhasesRunInOrder) {
     EXPECT_EQ(Runtime::phase(), FramePhase::Idle);
 }
 
+// A service that reaches through a handle to something gone costs one error line a frame, and the
+// services after it and the behaviours still run.
+TEST_F(FrameTest, AThrowingServiceIsOneErrorLineAndTheFrameGoesOn) {
+    struct Dangling : FrameService {
+        Ref<Transform> target;
+        void beforeUpdate() override { (void)target->position(); }
+    } dangling;
+    GameObject* gone = GameObject::create("Gone");
+    dangling.target = &gone->transform();
+    Runtime::destroy(gone);
+    Runtime::frame(0.02f);
+    Runtime::removeService(&service);
+    Runtime::addService(&dangling);
+    Runtime::addService(&service);
+    probeOn("P");
+    Log::clear();
+    takeLog();
+    EXPECT_NO_THROW(frames(3, 0.02f));
+    Runtime::removeService(&dangling);
+    EXPECT_EQ(Log::errorCount(), 3u);
+    EXPECT_TRUE(
+        Log::containsError("CORE: frame service beforeUpdate threw: absent Ref<Transform> dereferenced"));
+    const Log_ log = takeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "svc:beforeUpdate"), 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "P:update"), 3);
+}
+
 // Services that join while the frame walks the list (a lazily made one, say) must not break the walk.
 TEST_F(FrameTest, AServiceAddedDuringAPhaseJoinsThatPassSafely) {
     struct Counter : FrameService {
