@@ -10,8 +10,12 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/flight/HeliController.h"
 #include "game/mission/GameManager_AP.h"
+#include "game/mission/LevelCompRecue.h"
+#include "game/mission/Levelcomplete.h"
+#include "game/mission/Levelcomplete_trainny.h"
 #include "game/mission/destroy_this.h"
 #include "game/mission/objectives.h"
+#include "game/mission/objectives_trainny.h"
 
 namespace sky {
 namespace {
@@ -86,20 +90,76 @@ void checkRoute(const std::string& scene, const std::vector<destroy_this*>& item
     }
 }
 
-void checkObjectives(const std::string& scene, const std::vector<objectives*>& lists,
-                     std::vector<std::string>& out) {
+// The mode a level scene belongs to, by the names the loading screen loads; its objective list and
+// completion recorder must be that mode's, or finishing it would advance another mode's progress.
+struct ModeParts {
+    const char* mode;
+    const char* objectiveList;  // null: the mode has no rule for it
+    const char* recorder;
+};
+
+const ModeParts* modeOf(const std::string& scene) {
+    static constexpr ModeParts kMissions{"a missions level", "objectives", "Levelcomplete"};
+    static constexpr ModeParts kTraining{"a training level", "objectives_trainny", "Levelcomplete_trainny"};
+    static constexpr ModeParts kRescue{"a rescue level", nullptr, "LevelCompRecue"};
+    if (scene.starts_with("Levl")) return &kMissions;
+    if (scene.starts_with("Level") && scene.ends_with("NewMode")) return &kTraining;
+    if (scene.starts_with("Rescue_")) return &kRescue;
+    return nullptr;
+}
+
+template <class T>
+void addEnabled(const std::vector<GameObject*>& objects, std::vector<Behaviour*>& out) {
+    for (T* b : all<T>(objects))
+        if (b->enabled()) out.push_back(b);
+}
+
+template <class List>
+std::size_t objectiveItems(const Behaviour& b) {
+    const auto& items = static_cast<const List&>(b).Objctive;
+    if (items.size() != kObjectives) return 0;
+    return std::size_t(std::count_if(items.begin(), items.end(), [](const auto& r) { return bool(r); }));
+}
+
+void checkObjectives(const std::string& scene, const std::vector<GameObject*>& objects,
+                     const ModeParts* mode, std::vector<std::string>& out) {
+    std::vector<Behaviour*> lists;
+    addEnabled<objectives>(objects, lists);
+    addEnabled<objectives_trainny>(objects, lists);
     if (lists.size() != 1) {
-        out.push_back(scene + ": -: a level has one objective list (objectives); " +
+        out.push_back(scene + ": -: a level has one enabled objective list (objectives or objectives_trainny); " +
                       std::to_string(lists.size()) + " found");
         return;
     }
-    const objectives& list = *lists.front();
-    const auto set =
-        std::count_if(list.Objctive.begin(), list.Objctive.end(), [](const auto& r) { return bool(r); });
-    if (list.Objctive.size() != kObjectives || std::size_t(set) != kObjectives)
-        out.push_back(scene + ": " + list.gameObject().path() + ": objectives.Objctive holds " +
-                      std::to_string(kObjectives) + " objective items; " + std::to_string(set) + " set of " +
-                      std::to_string(list.Objctive.size()));
+    const Behaviour& list = *lists.front();
+    const std::string type = list.type()->name();
+    const std::string path = list.gameObject().path();
+    if (mode && mode->objectiveList && type != mode->objectiveList)
+        out.push_back(scene + ": " + path + ": " + mode->mode + " shows its objective through " +
+                      mode->objectiveList + "; " + type + " found");
+    const std::size_t set =
+        type == "objectives" ? objectiveItems<objectives>(list) : objectiveItems<objectives_trainny>(list);
+    if (set != kObjectives)
+        out.push_back(scene + ": " + path + ": " + type + ".Objctive holds " + std::to_string(kObjectives) +
+                      " objective items; " + std::to_string(set) + " set");
+}
+
+void checkRecorder(const std::string& scene, const std::vector<GameObject*>& objects, const ModeParts* mode,
+                   std::vector<std::string>& out) {
+    std::vector<Behaviour*> recorders;
+    addEnabled<Levelcomplete>(objects, recorders);
+    addEnabled<Levelcomplete_trainny>(objects, recorders);
+    addEnabled<LevelCompRecue>(objects, recorders);
+    if (recorders.size() > 1 || (mode && recorders.empty())) {
+        out.push_back(scene + ": -: a level has one enabled completion recorder (Levelcomplete, "
+                              "Levelcomplete_trainny or LevelCompRecue); " +
+                      std::to_string(recorders.size()) + " found");
+        return;
+    }
+    if (mode && recorders.front()->type()->name() != mode->recorder)
+        out.push_back(scene + ": " + recorders.front()->gameObject().path() + ": " + mode->mode +
+                      " records its completion with " + mode->recorder + "; " +
+                      recorders.front()->type()->name() + " found");
 }
 
 bool isAssetPath(const std::string& s) {
@@ -151,7 +211,9 @@ std::vector<std::string> levelProblems(const std::string& scene) {
         out.push_back(scene +
                       ": -: an object tagged \"PlayerPos\" places the aircraft in a missions level; none");
     checkRoute(scene, all<destroy_this>(objects), out);
-    checkObjectives(scene, all<objectives>(objects), out);
+    const ModeParts* mode = modeOf(scene);
+    checkObjectives(scene, objects, mode, out);
+    checkRecorder(scene, objects, mode, out);
     return out;
 }
 

@@ -77,6 +77,32 @@ const Broken kBroken[] = {
      },
      nullptr,
      {"Levl1_Final: -: loads without error: "}},
+    {"TwoObjectiveLists",
+     [](Json& level) {
+         rigOf(level)["overrides"]["Level/Panels/Objectives"] = {{"objectives_trainny", {{"enabled", true}}}};
+     },
+     nullptr,
+     {"Levl1_Final: -: a level has one enabled objective list (objectives or objectives_trainny); 2 found"}},
+    {"TrainingPanelsInAMission",
+     [](Json& level) {
+         auto& overrides = rigOf(level)["overrides"];
+         overrides["Level/Panels/Objectives"] = {{"objectives", {{"enabled", false}}},
+                                                 {"objectives_trainny", {{"enabled", true}}}};
+         overrides["Level/Panels/Complete"] = {{"Levelcomplete", {{"enabled", false}}},
+                                               {"Levelcomplete_trainny", {{"enabled", true}}}};
+     },
+     nullptr,
+     {"Levl1_Final: Rig/Level/Panels/Objectives: a missions level shows its objective through objectives; "
+      "objectives_trainny found",
+      "Levl1_Final: Rig/Level/Panels/Complete: a missions level records its completion with Levelcomplete; "
+      "Levelcomplete_trainny found"}},
+    {"NoCompletionRecorder",
+     [](Json& level) {
+         rigOf(level)["overrides"]["Level/Panels/Complete"] = {{"Levelcomplete", {{"enabled", false}}}};
+     },
+     nullptr,
+     {"Levl1_Final: -: a level has one enabled completion recorder (Levelcomplete, Levelcomplete_trainny or "
+      "LevelCompRecue); 0 found"}},
     {"MissingSound",
      [](Json&) {},
      "thunder.wav",
