@@ -121,13 +121,14 @@ std::size_t objectiveItems(const Behaviour& b) {
     return std::size_t(std::count_if(items.begin(), items.end(), [](const auto& r) { return bool(r); }));
 }
 
-void checkObjectives(const std::string& scene, const std::vector<GameObject*>& objects,
-                     const ModeParts* mode, std::vector<std::string>& out) {
+void checkObjectives(const std::string& scene, const std::vector<GameObject*>& objects, const ModeParts* mode,
+                     std::vector<std::string>& out) {
     std::vector<Behaviour*> lists;
     addEnabled<objectives>(objects, lists);
     addEnabled<objectives_trainny>(objects, lists);
     if (lists.size() != 1) {
-        out.push_back(scene + ": -: a level has one enabled objective list (objectives or objectives_trainny); " +
+        out.push_back(scene +
+                      ": -: a level has one enabled objective list (objectives or objectives_trainny); " +
                       std::to_string(lists.size()) + " found");
         return;
     }
@@ -151,8 +152,9 @@ void checkRecorder(const std::string& scene, const std::vector<GameObject*>& obj
     addEnabled<Levelcomplete_trainny>(objects, recorders);
     addEnabled<LevelCompRecue>(objects, recorders);
     if (recorders.size() > 1 || (mode && recorders.empty())) {
-        out.push_back(scene + ": -: a level has one enabled completion recorder (Levelcomplete, "
-                              "Levelcomplete_trainny or LevelCompRecue); " +
+        out.push_back(scene +
+                      ": -: a level has one enabled completion recorder (Levelcomplete, "
+                      "Levelcomplete_trainny or LevelCompRecue); " +
                       std::to_string(recorders.size()) + " found");
         return;
     }
