@@ -137,10 +137,11 @@ class LevelCheck : public ::testing::Test {
         return root;
     }
 
-    static std::pair<int, std::vector<std::string>> check(const fs::path& content) {
+    static std::pair<int, std::vector<std::string>> check(const fs::path& content,
+                                                          const std::string& scene = "Levl1_Final") {
         AppOptions options;
         options.content = content;
-        options.checkScenes = {"Levl1_Final"};
+        options.checkScenes = {scene};
         std::ostringstream out;
         const int status = runCheck(options, out);
         return {status, linesOf(out.str())};
@@ -187,6 +188,24 @@ TEST_F(LevelCheck, EveryEventPartFitsIntoALevel) {
         },
         nullptr));
     EXPECT_EQ(status, 0) << ::testing::PrintToString(lines);
+}
+
+TEST_F(LevelCheck, ATrainingLessonOnTheMissionsPanelsFails) {
+    // Mission 1 saved as a training lesson: completing it would advance the missions progress.
+    const fs::path content = copyOfContent([](Json&) {}, nullptr);
+    Json lesson;
+    std::string error;
+    ASSERT_TRUE(readJsonFile(content / "scenes" / "Levl1_Final.json", "level", lesson, error)) << error;
+    lesson["name"] = "Level1NewMode";
+    std::ofstream(content / "scenes" / "Level1NewMode.json") << lesson.dump(1);
+    const auto [status, lines] = check(content, "Level1NewMode");
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Level1NewMode: Rig/Level/Panels/Objectives: a training level shows its objective "
+                         "through objectives_trainny; objectives found",
+                         "Level1NewMode: Rig/Level/Panels/Complete: a training level records its completion "
+                         "with Levelcomplete_trainny; Levelcomplete found",
+                         "check: 1 scenes, 2 problems"}));
 }
 
 TEST_F(LevelCheck, ANamedSceneThatIsNotThereIsAProblem) {
