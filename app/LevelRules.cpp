@@ -13,6 +13,7 @@
 #include "game/mission/LevelCompRecue.h"
 #include "game/mission/Levelcomplete.h"
 #include "game/mission/Levelcomplete_trainny.h"
+#include "game/mission/MissionGroups.h"
 #include "game/mission/destroy_this.h"
 #include "game/mission/objectives.h"
 #include "game/mission/objectives_trainny.h"
@@ -87,6 +88,38 @@ void checkRoute(const std::string& scene, const std::vector<destroy_this*>& item
             out.push_back(scene + ": " + holders[i]->gameObject().path() + ": route item number " +
                           std::to_string(number) + " is already " + path + "'s");
         expected = number + 1;
+    }
+}
+
+bool isUnder(const GameObject& object, const GameObject& group) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (&t->gameObject() == &group) return true;
+    return false;
+}
+
+// A scene holding several levels (MissionGroups) numbers each level's route on its own: the items
+// of one group together with those outside every group.
+void checkRoutes(const std::string& scene, const std::vector<GameObject*>& objects,
+                 std::vector<std::string>& out) {
+    const auto items = all<destroy_this>(objects);
+    std::vector<const GameObject*> groups;
+    for (MissionGroups* g : all<MissionGroups>(objects))
+        for (const auto& ref : g->groups)
+            if (const GameObject* group = ref.get()) groups.push_back(group);
+    if (groups.empty()) {
+        checkRoute(scene, items, out);
+        return;
+    }
+    for (const GameObject* group : groups) {
+        std::vector<destroy_this*> level;
+        for (destroy_this* item : items) {
+            const GameObject& o = item->gameObject();
+            const bool elsewhere = std::any_of(groups.begin(), groups.end(), [&](const GameObject* other) {
+                return other != group && isUnder(o, *other);
+            });
+            if (!elsewhere) level.push_back(item);
+        }
+        checkRoute(scene, level, out);
     }
 }
 
@@ -212,7 +245,7 @@ std::vector<std::string> levelProblems(const std::string& scene) {
     if (needsStartPose(scene) && !has(objects, {true, "PlayerPos", ""}))
         out.push_back(scene +
                       ": -: an object tagged \"PlayerPos\" places the aircraft in a missions level; none");
-    checkRoute(scene, all<destroy_this>(objects), out);
+    checkRoutes(scene, objects, out);
     const ModeParts* mode = modeOf(scene);
     checkObjectives(scene, objects, mode, out);
     checkRecorder(scene, objects, mode, out);

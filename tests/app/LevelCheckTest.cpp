@@ -30,6 +30,28 @@ Json& rigOf(Json& level) {
     return none;
 }
 
+// Mission 1 as a scene of two levels, "A" and "B", each with its own copy of the route; the rig
+// keeps following A's.
+void splitIntoTwoLevels(Json& level) {
+    Json& objects = level["objects"];
+    Json route;
+    for (auto it = objects.begin(); it != objects.end(); ++it)
+        if (it->value("name", "") == "RouteItems") {
+            route = *it;
+            objects.erase(it);
+            break;
+        }
+    objects.push_back(
+        {{"name", "Levels"},
+         {"components", {{{"type", "MissionGroups"}, {"groups", {{{"ref", "A"}}, {{"ref", "B"}}}}}}}});
+    objects.push_back({{"name", "A"}, {"active", false}, {"children", {route}}});
+    objects.push_back({{"name", "B"}, {"active", false}, {"children", {route}}});
+    Json& overrides = rigOf(level)["overrides"];
+    overrides["Level"]["GameManager_AP"]["squareCheckPoint"]["ref"] = "A/RouteItems/Ring1";
+    for (Json& ring : overrides["Level/Route"]["Follow_Checkpoints"]["checkpoints"])
+        ring["ref"] = "A/" + ring["ref"].get<std::string>();
+}
+
 struct Broken {
     const char* name;
     std::function<void(Json& level)> edit;  // on the mission 1 scene document
@@ -70,6 +92,14 @@ const Broken kBroken[] = {
      },
      nullptr,
      {"Levl1_Final: RouteItems/Ring3: route items are numbered from 0 without gaps; 3 where 2 is next"}},
+    {"GapInTheSecondLevelOfAScene",
+     [](Json& level) {
+         splitIntoTwoLevels(level);
+         Json& rings = objectNamed(objectNamed(level["objects"], "B")["children"], "RouteItems")["children"];
+         rings.back()["overrides"][""]["destroy_this"]["this_number"] = 10;
+     },
+     nullptr,
+     {"Levl1_Final: B/RouteItems/Ring10: route items are numbered from 0 without gaps; 10 where 9 is next"}},
     {"ReferenceToAMissingObject",
      [](Json& level) {
          rigOf(level)["overrides"]["Level"]["GameManager_AP"]["squareCheckPoint"] = {
@@ -157,6 +187,11 @@ TEST_F(LevelCheck, TheUntouchedLevelPasses) {
     EXPECT_EQ(lines.back(), "check: 1 scenes, 0 problems") << ::testing::PrintToString(lines);
 }
 
+TEST_F(LevelCheck, EachLevelOfASceneNumbersItsOwnRoute) {
+    const auto [status, lines] = check(copyOfContent(splitIntoTwoLevels, nullptr));
+    EXPECT_EQ(status, 0) << ::testing::PrintToString(lines);
+}
+
 TEST_P(BrokenLevel, ABrokenCopyFailsNamingSceneObjectAndRule) {
     const Broken& c = GetParam();
     const auto [status, lines] = check(copyOfContent(c.edit, c.missingSound));
@@ -181,8 +216,8 @@ TEST_F(LevelCheck, EveryEventPartFitsIntoALevel) {
     const auto [status, lines] = check(copyOfContent(
         [](Json& level) {
             int x = 0;
-            for (const char* part :
-                 {"storm", "lightning", "seagull", "approach", "finish_zone", "event_marker"})
+            for (const char* part : {"storm", "lightning", "seagull", "approach", "finish_zone",
+                                     "event_marker", "rescue_target"})
                 level["objects"].push_back({{"prefab", std::string("prefabs/events/") + part + ".json"},
                                             {"transform", {{"position", {x += 400, 60, 3000}}}}});
         },
