@@ -88,6 +88,8 @@ def target(lv, at, prefix):
     x, _, z = at
     name = "RescueTarget"
     ov = {"Controls/Objective/Text": {"Text": {"text": lv["text"]}}}
+    if prefix:
+        ov["Controls/Caption"] = {"active": True, "Text": {"text": f"RESCUE {lv['level']}"}}
     if lv["kind"] == "party":
         ov.update({
             "": {"ButtonTrigger": {"Water_Supply": {"ref": prefix + name + "/Crate"},
@@ -199,7 +201,7 @@ def rig(caption, first_ring, rings, own_route):
         # current_Level stays 1: levels 2 to 7 would charge the classic entry fee. The caption names
         # the rescue instead.
         "Level": {"GameManager_AP": {"isDemo_level": False, "fuel_decrease_rate": 100}},
-        "Level/FlightPanel/MissionCaption": {"Text": {"text": caption}},
+        "Level/FlightPanel/MissionCaption": {"Text": {"text": caption}} if caption else {"active": False},
         "Level/FlightPanel/LevelText": {"active": False},
         "Level/Panels/Objectives": {"active": False},
         "Level/Panels/Pause/Box/Objective": {"active": False},
@@ -255,7 +257,8 @@ def shared(levels):
         {"type": "MissionGroups", "levelKey": "R_NewLevels", "firstLevel": levels[0]["level"],
          "groups": [{"ref": g["name"]} for g in groups]}]})
     objs.extend(groups)
-    objs.append(rig("RESCUE", None, None, False))
+    # Each group's target names its own level.
+    objs.append(rig(None, None, None, False))
     return {"name": levels[0]["scene"], "objects": objs}
 
 
