@@ -50,8 +50,11 @@
 #include "game/mission/ArrowMoving.h"
 #include "game/mission/Arrowmovement.h"
 #include "game/mission/ButtonTrigger.h"
+#include "game/mission/ClassicAircraft.h"
+#include "game/mission/ClassicUnlock.h"
 #include "game/mission/Destroyer.h"
 #include "game/mission/Destruct.h"
+#include "game/mission/EntryFeeGate.h"
 #include "game/mission/Follow_Checkpoints.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/mission/HandScripts.h"
@@ -156,8 +159,11 @@ void registerGameTypes() {
     ArrowMoving::registerType();
     Arrowmovement::registerType();
     ButtonTrigger::registerType();
+    ClassicAircraft::registerType();
+    ClassicUnlock::registerType();
     Destroyer::registerType();
     Destruct::registerType();
+    EntryFeeGate::registerType();
     Follow_Checkpoints::registerType();
     GameManager_AP::registerType();
     HandScripts::registerType();
