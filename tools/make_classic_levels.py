@@ -207,6 +207,8 @@ def level_scene(level):
                                               "squareCheckPoint": {"ref": "RouteItems/Ring1"}}},
                  "Level/Route": {"Follow_Checkpoints": {"checkpoints": refs}},
                  "Level/Panels/Objectives/Objective1": {"Text": {"text": level["objective"]}},
+                 # The HUD shows the classic menu's level number, not the level manager's 2 … 7.
+                 "Level/FlightPanel/LevelText": {"Text": {"text": str(n)}},
              }},
         ],
     }
