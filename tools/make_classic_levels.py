@@ -27,7 +27,7 @@ LEVELS = [
     dict(number=4, side=-1, centre=(170, -70), radii=(170, 220), rings=12, low=18, high=38, seed=5501,
          objective="Fly the long loop through twelve rings before the fuel runs low."),
     dict(number=5, side=1, centre=(200, -70), radii=(200, 230), rings=11, low=16, high=24, seed=6607,
-         objective="Keep low through the rings along the shore and land with fuel to spare."),
+         objective="Keep low through the rings along the shore, mind the seagull and land with fuel to spare."),
     dict(number=6, side=-1, centre=(180, -75), radii=(180, 230), rings=12, low=20, high=46, seed=7703,
          objective="Fly the grand tour through every ring and land at home."),
 ]
@@ -153,6 +153,18 @@ def out_of_route(level, points):
     ]
 
 
+def events(level, points):
+    """Level 5's seagull: it sets off from far enough away to reach its strike point mid-route.
+    Its targets are read by the store's aircraft number (0 … 6), so the seventh aims like the sixth."""
+    if level["number"] != 5:
+        return []
+    x, y, z = points[len(points) // 2]
+    strike = {"ref": "Seagull/Strike", "component": "Transform"}
+    return [{"prefab": "prefabs/events/seagull.json", "transform": {"position": [x, y + 30, z]},
+             "overrides": {"Bird": {"transform": {"position": [0, 0, 360]},
+                                    "segal_mov": {"target_obj": [strike] * 7}}}}]
+
+
 def level_scene(level):
     points = route(level)
     yaws = ring_yaws(points)
@@ -200,6 +212,7 @@ def level_scene(level):
             {"name": "Scenery", "children": scenery(level)},
             {"name": "OutOfRoute", "children": out_of_route(level, points)},
             {"name": "RouteItems", "children": rings},
+            *events(level, points),
             {"prefab": "prefabs/level/classic_rig.json",
              "overrides": {
                  "Aircraft": {"transform": {"position": [0, 2, START_Z]}},
