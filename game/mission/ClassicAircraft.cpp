@@ -6,7 +6,8 @@
 namespace sky {
 
 void ClassicAircraft::registerType() {
-    TypeRegistry::add<ClassicAircraft>("ClassicAircraft").field("levelAircraft", &ClassicAircraft::levelAircraft);
+    TypeRegistry::add<ClassicAircraft>("ClassicAircraft")
+        .field("levelAircraft", &ClassicAircraft::levelAircraft);
 }
 
 int ClassicAircraft::levelAircraftFor(int storeAircraft) const {

@@ -1,8 +1,8 @@
 // What a classic level adds to the level manager: the store's aircraft flies, a fee that cannot be
 // paid opens the life dialogue, and completing the level opens the next one in the classic menu.
+#include "engine/scene/SceneManager.h"
 #include "game/menus/MainMenuManager_AP.h"
 #include "game/store/Store_Manager.h"
-#include "engine/scene/SceneManager.h"
 #include "tests/game/mission/LevelFixture.h"
 
 namespace sky::test {
@@ -19,9 +19,10 @@ std::function<void(Json&)> classicLevel(int currentLevel, bool scenePlaying = fa
         gm["isPlaying"] = scenePlaying;
         Json classic = {
             {"name", "Classic"},
-            {"components", Json::array({{{"type", "ClassicAircraft"}},
-                                        {{"type", "EntryFeeGate"}, {"lifeDialogue", {{"ref", "Classic/LifeDialogue"}}}},
-                                        {{"type", "ClassicUnlock"}}})},
+            {"components",
+             Json::array({{{"type", "ClassicAircraft"}},
+                          {{"type", "EntryFeeGate"}, {"lifeDialogue", {{"ref", "Classic/LifeDialogue"}}}},
+                          {{"type", "ClassicUnlock"}}})},
             {"children", Json::array({{{"name", "LifeDialogue"}, {"active", false}}})}};
         doc["objects"].insert(doc["objects"].begin(), classic);
     };
@@ -44,11 +45,13 @@ TEST_P(ClassicAircraftChoice, TheLevelFliesTheStoresAircraftAndTheMainMenuGetsIt
     frame();
     const int flown = c.expected < 0 ? mainMenuChoice : c.expected;
     EXPECT_EQ(manager->player_number, flown) << "the level manager takes the aircraft when it wakes";
-    EXPECT_EQ(MainMenuManager_AP::plane_number, flown) << "aircraft, activator and camera read it during the level";
+    EXPECT_EQ(MainMenuManager_AP::plane_number, flown)
+        << "aircraft, activator and camera read it during the level";
 
     Runtime::destroy(object("Classic"));
     frame();
-    EXPECT_EQ(MainMenuManager_AP::plane_number, mainMenuChoice) << "leaving the level gives the main menu its choice";
+    EXPECT_EQ(MainMenuManager_AP::plane_number, mainMenuChoice)
+        << "leaving the level gives the main menu its choice";
     Log::clear();
 }
 
@@ -82,12 +85,16 @@ TEST_P(EntryFeeGateCases, TheLifeDialogueOpensExactlyWhenTheFeeStopsTheLevel) {
     EXPECT_EQ(shown("Panels/GamePlay"), c.begins);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fees, EntryFeeGateCases,
-    ::testing::Values(FeeCase{"FirstLevelPaid", 2, 0, 10000, true}, FeeCase{"FirstLevelShort", 2, 0, 9999, false},
-                      FeeCase{"LastLevelPaid", 7, 5, 50000, true}, FeeCase{"LastLevelShort", 7, 5, 49999, false},
-                      FeeCase{"FeeAlreadyPaid", 2, 1, 0, true}, FeeCase{"FeeNotDueYet", 5, 0, 0, true}),
-    [](const ::testing::TestParamInfo<FeeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fees, EntryFeeGateCases,
+                         ::testing::Values(FeeCase{"FirstLevelPaid", 2, 0, 10000, true},
+                                           FeeCase{"FirstLevelShort", 2, 0, 9999, false},
+                                           FeeCase{"LastLevelPaid", 7, 5, 50000, true},
+                                           FeeCase{"LastLevelShort", 7, 5, 49999, false},
+                                           FeeCase{"FeeAlreadyPaid", 2, 1, 0, true},
+                                           FeeCase{"FeeNotDueYet", 5, 0, 0, true}),
+                         [](const ::testing::TestParamInfo<FeeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ClassicLevelTest, TheLifeBonusFromTheDialoguePaysTheFeeOnTheRestart) {
     Prefs::setInt(keys::level_played, 3);
@@ -123,19 +130,18 @@ TEST_P(ClassicUnlockCases, CompletionOpensTheNextMenuLevel) {
     Prefs::setInt(keys::level_played, 9);  // no fee due: the level begins
     load(classicLevel(c.currentLevel));
     runFor(1);
-    EXPECT_EQ(Prefs::getInt(keys::level_Unlocked), c.unlockedBefore) << "nothing before the level is complete";
+    EXPECT_EQ(Prefs::getInt(keys::level_Unlocked), c.unlockedBefore)
+        << "nothing before the level is complete";
     GameManager_AP::isComplete = true;
     runFor(1);
     ASSERT_TRUE(shown("Panels/Complete"));
     EXPECT_EQ(Prefs::getInt(keys::level_Unlocked), c.unlockedAfter);
-
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, ClassicUnlockCases,
     ::testing::Values(UnlockCase{"FirstOpensSecond", 2, 1, 2}, UnlockCase{"FifthOpensSixth", 6, 5, 6},
-                      UnlockCase{"SixthHasNoNext", 7, 6, 6},
-                      UnlockCase{"ReplayDoesNotLower", 3, 5, 5},
+                      UnlockCase{"SixthHasNoNext", 7, 6, 6}, UnlockCase{"ReplayDoesNotLower", 3, 5, 5},
                       UnlockCase{"NotAClassicLevel", 1, 1, 1}),
     [](const ::testing::TestParamInfo<UnlockCase>& info) { return std::string(info.param.name); });
 
