@@ -8,7 +8,8 @@ void MissionGroups::registerType() {
     TypeRegistry::add<MissionGroups>("MissionGroups")
         .field("levelKey", &MissionGroups::levelKey)
         .field("firstLevel", &MissionGroups::firstLevel)
-        .field("groups", &MissionGroups::groups);
+        .field("groups", &MissionGroups::groups)
+        .field("levelText", &MissionGroups::levelText);
 }
 
 int MissionGroups::groupFor(int level) const {
@@ -28,6 +29,7 @@ void MissionGroups::awake() {
     for (std::size_t k = 0; k < groups.size(); ++k)
         if (GameObject* group = groups[k].get(); group && int(k) != chosen) group->setActive(false);
     if (GameObject* group = groups[std::size_t(chosen)].get()) group->setActive(true);
+    if (Text* label = levelText.get()) label->text = std::to_string(firstLevel + chosen);
 }
 
 }  // namespace sky

@@ -2,10 +2,13 @@
 // Lets one scene hold several levels: before anything of theirs starts, shows the scene group of the
 // level that the mode's level key names and hides the others, so each level sees only its own start
 // pose, route, zones and events. The groups are stored hidden so that no hidden level ever wakes.
+// The level manager's number label shows one number for the whole scene; `levelText`, when set,
+// takes over that label (leave the manager's `current_level_text` unset) and shows the level played.
 #include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/ui/Text.h"
 
 namespace sky {
 
@@ -16,6 +19,7 @@ class MissionGroups : public Behaviour {
     std::string levelKey = "NewLevels";
     int firstLevel = 1;  // the level that groups[0] holds
     std::vector<Ref<GameObject>> groups;
+    Ref<Text> levelText;
 
     void awake() override;
 

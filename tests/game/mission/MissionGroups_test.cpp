@@ -20,11 +20,14 @@ Json groupedLevels(const std::string& key, int firstLevel) {
                            {"children", Json::array({{{"name", "Start"}, {"tag", "PlayerPos"}}})}});
         refs.push_back({{"ref", name}});
     }
-    objects.push_back({{"name", "Levels"},
-                       {"components", Json::array({{{"type", "MissionGroups"},
-                                                    {"levelKey", key},
-                                                    {"firstLevel", firstLevel},
-                                                    {"groups", refs}}})}});
+    objects.push_back({{"name", "Label"}, {"components", Json::array({{{"type", "Text"}, {"text", "1"}}})}});
+    objects.push_back(
+        {{"name", "Levels"},
+         {"components", Json::array({{{"type", "MissionGroups"},
+                                      {"levelKey", key},
+                                      {"firstLevel", firstLevel},
+                                      {"groups", refs},
+                                      {"levelText", {{"ref", "Label"}, {"component", "Text"}}}}})}});
     return objects;
 }
 
@@ -49,6 +52,8 @@ TEST_P(MissionGroupsChoice, ShowsOnlyTheGroupOfTheStoredLevel) {
     GameObject* start = GameObject::findWithTag("PlayerPos");
     ASSERT_TRUE(start);
     EXPECT_EQ(start, object(("Level " + std::to_string(c.firstLevel + c.shown) + "/Start").c_str()));
+    // The label names the level that plays, not the number stored when that is not one of the scene's.
+    EXPECT_EQ(text("Label"), std::to_string(c.firstLevel + c.shown));
     Log::clear();
 }
 
