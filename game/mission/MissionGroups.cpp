@@ -9,7 +9,8 @@ void MissionGroups::registerType() {
         .field("levelKey", &MissionGroups::levelKey)
         .field("firstLevel", &MissionGroups::firstLevel)
         .field("groups", &MissionGroups::groups)
-        .field("levelText", &MissionGroups::levelText);
+        .field("levelText", &MissionGroups::levelText)
+        .field("objectiveList", &MissionGroups::objectiveList);
 }
 
 int MissionGroups::groupFor(int level) const {
@@ -30,6 +31,7 @@ void MissionGroups::awake() {
         if (GameObject* group = groups[k].get(); group && int(k) != chosen) group->setActive(false);
     if (GameObject* group = groups[std::size_t(chosen)].get()) group->setActive(true);
     if (Text* label = levelText.get()) label->text = std::to_string(firstLevel + chosen);
+    if (objectives* list = objectiveList.get()) list->ShowObjective();
 }
 
 }  // namespace sky

@@ -3,12 +3,14 @@
 // level that the mode's level key names and hides the others, so each level sees only its own start
 // pose, route, zones and events. The groups are stored hidden so that no hidden level ever wakes.
 // The level manager's number label shows one number for the whole scene; `levelText`, when set,
-// takes over that label (leave the manager's `current_level_text` unset) and shows the level played.
+// takes over that label (give the manager a spare one) and shows the level played. The objective panel
+// opens with the first level's text; `objectiveList`, when set, shows the stored level's at once.
 #include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
+#include "game/mission/objectives.h"
 
 namespace sky {
 
@@ -20,6 +22,7 @@ class MissionGroups : public Behaviour {
     int firstLevel = 1;  // the level that groups[0] holds
     std::vector<Ref<GameObject>> groups;
     Ref<Text> levelText;
+    Ref<objectives> objectiveList;
 
     void awake() override;
 

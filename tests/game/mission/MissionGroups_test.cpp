@@ -67,6 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"AboveTheScene", "NewLevels", 2, 5, 0}),
     [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
+TEST_F(MissionGroupsTest, OpensWithTheObjectiveOfTheStoredLevel) {
+    Json objects = groupedLevels("NewLevels", 2);
+    Json items = Json::array(), refs = Json::array();
+    for (int k = 1; k <= 20; ++k) {
+        items.push_back({{"name", "Objective" + std::to_string(k)}, {"active", k == 1}});
+        refs.push_back({{"ref", "Objectives/Objective" + std::to_string(k)}});
+    }
+    objects.insert(objects.begin(), {{"name", "Objectives"},
+                                     {"children", items},
+                                     {"components", Json::array({{{"type", "objectives"}, {"Objctive", refs}}})}});
+    objects.back()["components"][0]["objectiveList"] = {{"ref", "Objectives"}, {"component", "objectives"}};
+    Prefs::setInt("NewLevels", 3);
+    loadScene(objects);
+    frame();
+    for (int k = 1; k <= 20; ++k)
+        EXPECT_EQ(shown(("Objectives/Objective" + std::to_string(k)).c_str()), k == 3) << "objective " << k;
+    EXPECT_EQ(unexpectedErrors(), "");
+}
+
 TEST_F(MissionGroupsTest, AStrayLevelNumberIsToldInTheLogNotAsAnError) {
     Prefs::setInt("NewLevels", 9);
     loadScene(groupedLevels("NewLevels", 2));
