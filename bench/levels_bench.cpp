@@ -82,7 +82,8 @@ void BM_MissionSceneFrame(benchmark::State& state, const char* scene, int missio
     if (!run.flying(state)) return;
     state.counters["height"] = sky::HeliController::instance->transform().position().y;
     state.counters["behaviours"] = double(sky::Runtime::behaviourCount());
-    state.counters["frame_allocs"] = benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
+    state.counters["frame_allocs"] =
+        benchmark::Counter(double(allocated), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(BM_MissionSceneFrame, mission2, "Levl3.3 Final", 2, 6)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MissionSceneFrame, mission7, "Levl3.3 Final", 7, 6)->Unit(benchmark::kMicrosecond);

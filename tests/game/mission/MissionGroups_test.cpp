@@ -74,9 +74,10 @@ TEST_F(MissionGroupsTest, OpensWithTheObjectiveOfTheStoredLevel) {
         items.push_back({{"name", "Objective" + std::to_string(k)}, {"active", k == 1}});
         refs.push_back({{"ref", "Objectives/Objective" + std::to_string(k)}});
     }
-    objects.insert(objects.begin(), {{"name", "Objectives"},
-                                     {"children", items},
-                                     {"components", Json::array({{{"type", "objectives"}, {"Objctive", refs}}})}});
+    Json list = {{"name", "Objectives"},
+                 {"children", items},
+                 {"components", Json::array({{{"type", "objectives"}, {"Objctive", refs}}})}};
+    objects.insert(objects.begin(), list);
     objects.back()["components"][0]["objectiveList"] = {{"ref", "Objectives"}, {"component", "objectives"}};
     Prefs::setInt("NewLevels", 3);
     loadScene(objects);
