@@ -64,10 +64,11 @@ bool needsStartPose(const std::string& scene) {
     return scene.starts_with("Levl");
 }
 
-void checkManagers(const std::string& scene, const std::vector<GameManager_AP*>& managers,
-                   std::vector<std::string>& out) {
+void checkManagers(const std::string& scene, const std::string& where,
+                   const std::vector<GameManager_AP*>& managers, std::vector<std::string>& out) {
     if (managers.empty())
-        out.push_back(scene + ": -: a level has exactly one level manager (GameManager_AP); none");
+        out.push_back(scene + ": " + where +
+                      ": a level has exactly one level manager (GameManager_AP); none");
     if (managers.size() < 2) return;
     for (GameManager_AP* m : managers)
         out.push_back(scene + ": " + m->gameObject().path() + ": a level has exactly one level manager; " +
@@ -95,32 +96,6 @@ bool isUnder(const GameObject& object, const GameObject& group) {
     for (const Transform* t = &object.transform(); t; t = t->parent())
         if (&t->gameObject() == &group) return true;
     return false;
-}
-
-// A scene holding several levels (MissionGroups) numbers each level's route on its own: the items
-// of one group together with those outside every group.
-void checkRoutes(const std::string& scene, const std::vector<GameObject*>& objects,
-                 std::vector<std::string>& out) {
-    const auto items = all<destroy_this>(objects);
-    std::vector<const GameObject*> groups;
-    for (MissionGroups* g : all<MissionGroups>(objects))
-        for (const auto& ref : g->groups)
-            if (const GameObject* group = ref.get()) groups.push_back(group);
-    if (groups.empty()) {
-        checkRoute(scene, items, out);
-        return;
-    }
-    for (const GameObject* group : groups) {
-        std::vector<destroy_this*> level;
-        for (destroy_this* item : items) {
-            const GameObject& o = item->gameObject();
-            const bool elsewhere = std::any_of(groups.begin(), groups.end(), [&](const GameObject* other) {
-                return other != group && isUnder(o, *other);
-            });
-            if (!elsewhere) level.push_back(item);
-        }
-        checkRoute(scene, level, out);
-    }
 }
 
 // The mode a level scene belongs to, by the names the loading screen loads; its objective list and
@@ -154,14 +129,15 @@ std::size_t objectiveItems(const Behaviour& b) {
     return std::size_t(std::count_if(items.begin(), items.end(), [](const auto& r) { return bool(r); }));
 }
 
-void checkObjectives(const std::string& scene, const std::vector<GameObject*>& objects, const ModeParts* mode,
+void checkObjectives(const std::string& scene, const std::string& where,
+                     const std::vector<GameObject*>& objects, const ModeParts* mode,
                      std::vector<std::string>& out) {
     std::vector<Behaviour*> lists;
     addEnabled<objectives>(objects, lists);
     addEnabled<objectives_trainny>(objects, lists);
     if (lists.size() != 1) {
-        out.push_back(scene +
-                      ": -: a level has one enabled objective list (objectives or objectives_trainny); " +
+        out.push_back(scene + ": " + where +
+                      ": a level has one enabled objective list (objectives or objectives_trainny); " +
                       std::to_string(lists.size()) + " found");
         return;
     }
@@ -178,15 +154,16 @@ void checkObjectives(const std::string& scene, const std::vector<GameObject*>& o
                       " objective items; " + std::to_string(set) + " set");
 }
 
-void checkRecorder(const std::string& scene, const std::vector<GameObject*>& objects, const ModeParts* mode,
+void checkRecorder(const std::string& scene, const std::string& where,
+                   const std::vector<GameObject*>& objects, const ModeParts* mode,
                    std::vector<std::string>& out) {
     std::vector<Behaviour*> recorders;
     addEnabled<Levelcomplete>(objects, recorders);
     addEnabled<Levelcomplete_trainny>(objects, recorders);
     addEnabled<LevelCompRecue>(objects, recorders);
     if (recorders.size() > 1 || (mode && recorders.empty())) {
-        out.push_back(scene +
-                      ": -: a level has one enabled completion recorder (Levelcomplete, "
+        out.push_back(scene + ": " + where +
+                      ": a level has one enabled completion recorder (Levelcomplete, "
                       "Levelcomplete_trainny or LevelCompRecue); " +
                       std::to_string(recorders.size()) + " found");
         return;
@@ -229,26 +206,57 @@ void walkObjects(const Json& list, const std::string& parent, const std::string&
     }
 }
 
+// One level's problems, found on `objects` (the whole scene, or what one level of it sees); a missing
+// object is reported on `where` ("-" for the scene). Objects with neither a level manager nor an
+// aircraft are no level, unless `isLevel` says they must be one.
+void checkLevel(const std::string& scene, const std::string& where, const std::vector<GameObject*>& objects,
+                bool isLevel, std::vector<std::string>& out) {
+    const auto managers = all<GameManager_AP>(objects);
+    if (!isLevel && managers.empty() && all<HeliController>(objects).empty()) return;
+
+    checkManagers(scene, where, managers, out);
+    for (const Needed& n : kNeeded)
+        if (!has(objects, n))
+            out.push_back(scene + ": " + where + ": " +
+                          (n.byTag ? "an object tagged \"" : "an object named \"") + n.what +
+                          "\" is looked up by " + n.lookedUpBy + "; none");
+    if (needsStartPose(scene) && !has(objects, {true, "PlayerPos", ""}))
+        out.push_back(scene + ": " + where +
+                      ": an object tagged \"PlayerPos\" places the aircraft in a missions level; none");
+    checkRoute(scene, all<destroy_this>(objects), out);
+    const ModeParts* mode = modeOf(scene);
+    checkObjectives(scene, where, objects, mode, out);
+    checkRecorder(scene, where, objects, mode, out);
+}
+
 }  // namespace
 
 std::vector<std::string> levelProblems(const std::string& scene) {
     std::vector<std::string> out;
     const std::vector<GameObject*> objects = sceneObjects();
-    const auto managers = all<GameManager_AP>(objects);
-    if (managers.empty() && all<HeliController>(objects).empty()) return out;
-
-    checkManagers(scene, managers, out);
-    for (const Needed& n : kNeeded)
-        if (!has(objects, n))
-            out.push_back(scene + ": -: " + (n.byTag ? "an object tagged \"" : "an object named \"") +
-                          n.what + "\" is looked up by " + n.lookedUpBy + "; none");
-    if (needsStartPose(scene) && !has(objects, {true, "PlayerPos", ""}))
-        out.push_back(scene +
-                      ": -: an object tagged \"PlayerPos\" places the aircraft in a missions level; none");
-    checkRoutes(scene, objects, out);
-    const ModeParts* mode = modeOf(scene);
-    checkObjectives(scene, objects, mode, out);
-    checkRecorder(scene, objects, mode, out);
+    std::vector<GameObject*> groups;
+    for (MissionGroups* m : all<MissionGroups>(objects))
+        for (const auto& group : m->groups)
+            if (group) groups.push_back(group.get());
+    if (groups.empty()) {
+        checkLevel(scene, "-", objects, false, out);
+        return out;
+    }
+    // A scene of several levels is checked level by level, each as it plays: what lies outside every
+    // group together with its own group, which must make a whole level. A problem of the shared part
+    // is reported once.
+    for (GameObject* group : groups) {
+        std::vector<GameObject*> seen;
+        for (GameObject* o : objects) {
+            const bool elsewhere = std::any_of(groups.begin(), groups.end(),
+                                               [&](GameObject* g) { return g != group && isUnder(*o, *g); });
+            if (!elsewhere) seen.push_back(o);
+        }
+        std::vector<std::string> found;
+        checkLevel(scene, group->path(), seen, true, found);
+        for (std::string& line : found)
+            if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(std::move(line));
+    }
     return out;
 }
 

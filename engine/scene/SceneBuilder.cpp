@@ -277,9 +277,21 @@ bool SceneBuilder::setField(const std::string& key, const Json& value, Component
         return true;
     }
     if (!field) return fail(scope.label + ": " + where + ": unknown field");
+    // A value set again (an override of a part's field) replaces the references the earlier value
+    // left waiting, scene-rooted ones included: they must neither win over it nor write into a list
+    // that the new value has replaced.
+    const FieldSlot slot{&c, key};
+    std::erase_if(sceneRefs_, [&](const SceneRef& r) { return r.slot == slot; });
+    scope.slots.resize(scope.ctx.pending.size());
+    for (std::size_t i = scope.slots.size(); i-- > 0;)
+        if (scope.slots[i] == slot) {
+            scope.ctx.pending.erase(scope.ctx.pending.begin() + std::ptrdiff_t(i));
+            scope.slots.erase(scope.slots.begin() + std::ptrdiff_t(i));
+        }
     scope.ctx.where = where;
     if (auto err = field->decode(c, value, scope.ctx); !err.empty())
         return fail(scope.label + ": " + where + ": " + err);
+    scope.slots.resize(scope.ctx.pending.size(), slot);
     return true;
 }
 
@@ -486,9 +498,11 @@ bool SceneBuilder::applyObjectOverride(const std::string& key, const Json& value
 bool SceneBuilder::resolve(Scope& scope) {
     if (scope.ctx.pending.empty()) return true;
     const PathFinder finder(scope.roots);
-    for (DecodeContext::PendingRef& ref : scope.ctx.pending) {
+    scope.slots.resize(scope.ctx.pending.size());
+    for (std::size_t i = 0; i < scope.ctx.pending.size(); ++i) {
+        DecodeContext::PendingRef& ref = scope.ctx.pending[i];
         if (!ref.path.empty() && ref.path.front() == '/') {
-            sceneRefs_.push_back({scope.label, std::move(ref)});
+            sceneRefs_.push_back({scope.label, std::move(ref), scope.slots[i]});
             continue;
         }
         const std::string where = scope.label + ": " + ref.where + ": reference " + inQuotes(ref.path) + ": ";
@@ -498,6 +512,7 @@ bool SceneBuilder::resolve(Scope& scope) {
         if (std::string err = ref.assign(target, ref.componentType); !err.empty()) return fail(where + err);
     }
     scope.ctx.pending.clear();
+    scope.slots.clear();
     return true;
 }
 

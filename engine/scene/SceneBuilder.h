@@ -44,14 +44,23 @@ class SceneBuilder {
     const std::string& error() const { return error_; }
 
   private:
+    // The field a waiting reference is for, so that a later value of that field (a level's override
+    // of a part) replaces it.
+    struct FieldSlot {
+        const Component* component = nullptr;
+        std::string field;
+        bool operator==(const FieldSlot&) const = default;
+    };
     struct Scope {
         std::string label;  // the file, for messages
         std::vector<GameObject*> roots;
         DecodeContext ctx;
+        std::vector<FieldSlot> slots;  // one per ctx.pending entry
     };
     struct SceneRef {
         std::string label;  // the file it is written in
         DecodeContext::PendingRef ref;
+        FieldSlot slot;
     };
     struct PrefabFrame {
         std::string written;  // as the including file names it

@@ -243,6 +243,110 @@ TEST_F(LevelCheck, ATrainingLessonOnTheMissionsPanelsFails) {
                          "check: 1 scenes, 2 problems"}));
 }
 
+// Mission 1 as a scene of two levels: its start pose, rings and rig move into group "LevelA", a copy
+// of them into "LevelB", and a MissionGroups lists both. `edit` then breaks level B.
+Json& refsInto(Json& j, const std::string& group) {
+    if (j.is_object() && j.contains("ref") && j["ref"].get<std::string>().starts_with("RouteItems/"))
+        j["ref"] = group + "/" + j["ref"].get<std::string>();
+    else if (j.is_structured())
+        for (Json& item : j) refsInto(item, group);
+    return j;
+}
+
+std::function<void(Json&)> twoLevels(std::function<void(Json& levelB)> edit) {
+    return [edit](Json& level) {
+        Json& objects = level["objects"];
+        Json own = Json::array(), rest = Json::array();
+        for (Json& o : objects) {
+            const bool mine = o.value("name", "") == "PlayerPos" || o.value("name", "") == "RouteItems" ||
+                              o.value("prefab", "") == "prefabs/level/rig.json";
+            (mine ? own : rest).push_back(o);
+        }
+        Json a = {{"name", "LevelA"}, {"active", false}, {"children", own}};
+        Json b = {{"name", "LevelB"}, {"active", false}, {"children", own}};
+        refsInto(a, "LevelA");
+        refsInto(b, "LevelB");
+        edit(b);
+        rest.push_back(a);
+        rest.push_back(b);
+        rest.push_back({{"name", "Levels"},
+                        {"components",
+                         {{{"type", "MissionGroups"},
+                           {"firstLevel", 1},
+                           {"groups", {{{"ref", "LevelA"}}, {{"ref", "LevelB"}}}}}}}});
+        objects = rest;
+    };
+}
+
+struct GroupCase {
+    const char* name;
+    std::function<void(Json& levelB)> edit;
+    std::vector<std::string> lines;  // each must be a whole problem line's start; none when empty
+};
+
+void PrintTo(const GroupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void dropChildren(Json& group, const std::function<bool(const Json&)>& which) {
+    Json& children = group["children"];
+    children.erase(std::remove_if(children.begin(), children.end(), which), children.end());
+}
+
+Json& ringOf(Json& group, const std::string& name) {
+    for (Json& o : group["children"])
+        if (o.value("name", "") == "RouteItems") return objectNamed(o["children"], name);
+    ADD_FAILURE() << "no rings";
+    static Json none;
+    return none;
+}
+
+const GroupCase kGroupCases[] = {
+    // Two managers, two objective lists and every ring number twice in the scene, but once per level.
+    {"EachLevelWholeWithItsOwnRigAndRoute", [](Json&) {}, {}},
+    {"ALevelWithoutItsStartPose",
+     [](Json& b) { dropChildren(b, [](const Json& o) { return o.value("name", "") == "PlayerPos"; }); },
+     {"Levl1_Final: LevelB: an object tagged \"PlayerPos\" places the aircraft in a missions level; none"}},
+    {"ALevelWithoutARig",
+     [](Json& b) { dropChildren(b, [](const Json& o) { return o.contains("prefab"); }); },
+     {"Levl1_Final: LevelB: a level has exactly one level manager (GameManager_AP); none",
+      "Levl1_Final: LevelB: an object tagged \"Player\" is looked up by",
+      "Levl1_Final: LevelB: a level has one enabled objective list (objectives or objectives_trainny); 0 "
+      "found"}},
+    {"ALevelWithTwoManagers",
+     [](Json& b) {
+         b["children"].push_back({{"prefab", "prefabs/level/level_manager.json"}, {"name", "Spare"}});
+     },
+     {"Levl1_Final: LevelB/Rig/Level: a level has exactly one level manager; 2 found",
+      "Levl1_Final: LevelB/Spare: a level has exactly one level manager; 2 found"}},
+    {"ALevelWithARingNumberTwice",
+     [](Json& b) { ringOf(b, "Ring3")["overrides"][""]["destroy_this"]["this_number"] = 1; },
+     {"Levl1_Final: LevelB/RouteItems/Ring3: route item number 1 is already LevelB/RouteItems/Ring2's",
+      "Levl1_Final: LevelB/RouteItems/Ring4: route items are numbered from 0 without gaps; 3 where 2 is "
+      "next"}},
+};
+
+class GroupedLevels : public LevelCheck, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(GroupedLevels, EachLevelIsCheckedAsItPlays) {
+    const GroupCase& c = GetParam();
+    const auto [status, lines] = check(copyOfContent(twoLevels(c.edit), nullptr));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(status, c.lines.empty() ? 0 : 2) << ::testing::PrintToString(lines);
+    for (const std::string& want : c.lines)
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.starts_with(want); }))
+            << want << "\nin:\n"
+            << ::testing::PrintToString(lines);
+    // Level A is untouched: nothing of level B may be reported against it or the scene.
+    for (const std::string& line : lines) EXPECT_EQ(line.find("LevelA"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoLevelsInOneScene, GroupedLevels, ::testing::ValuesIn(kGroupCases),
+                         [](const ::testing::TestParamInfo<GroupCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(LevelCheck, ANamedSceneThatIsNotThereIsAProblem) {
     AppOptions options;
     options.checkScenes = {"Levl99_Nowhere"};

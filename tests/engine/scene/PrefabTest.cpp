@@ -84,6 +84,21 @@ TEST_F(SceneTest, ALevelSetsPartsInsideNestedInstancesAndPartsReachTheScene) {
     EXPECT_EQ(pathOf(watcher->route[1]), "Rig/Wiring");
 }
 
+TEST_F(SceneTest, ALevelRewiresAPartsSceneRootedReferences) {
+    // The part's "/Pad" references are replaced by the level's own values: they are neither needed
+    // (no "Pad" in the first scene) nor allowed to win over the override (a "Pad" in the second).
+    for (const char* scene : {"scenes/Rewired.json", "scenes/RewiredBesidePad.json"}) {
+        SCOPED_TRACE(scene);
+        loadFixture(scene);
+        Probe* wiring = probeAt("Rig/Wiring");
+        ASSERT_NE(wiring, nullptr);
+        EXPECT_EQ(pathOf(wiring->target), "Spare");
+        EXPECT_EQ(pathOf(wiring->anchor), "Spare/Light");
+        EXPECT_EQ(pathOf(wiring->marker), "Rig/Airport/ControlTower/Beacon");
+        Runtime::clear();
+    }
+}
+
 TEST_F(SceneTest, APartMadeAtRunTimeFindsTheActiveScenesObjects) {
     std::string error;
     EXPECT_EQ(SceneLoader::instantiatePrefab("prefabs/rig.json", nullptr, error), nullptr);
