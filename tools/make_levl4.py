@@ -368,13 +368,14 @@ def group(m):
                          "intensity": sun["intensity"]}]},
         {"name": "PlayerPos", "tag": "PlayerPos", "transform": {"position": [sx, sy, sz], "euler": [0, syaw, 0]}},
     ]
-    if "fog" in m:
-        children.append({"name": "Weather", "components": [dict({"type": "GlobalObjectFogController"}, **m["fog"])]})
     children.append({"name": "RouteItems", "children": ring_objects(m, g)})
     ev = events(m, g)
     if ev:
         children.append({"name": "Events", "children": ev})
     children.append(rig(m, g))
+    if "fog" in m:
+        # After the rig: the fog takes the main camera that is on when it starts.
+        children.append({"name": "Weather", "components": [dict({"type": "GlobalObjectFogController"}, **m["fog"])]})
     return {"name": g, "active": False, "children": children}
 
 
