@@ -49,7 +49,7 @@ MISSIONS = [
     },
     {
         "level": 9, "title": "Against the clock",
-        "objective": "Fly the 10 western rings and land before the clock runs out.",
+        "objective": "Fly the 9 western rings and land before the clock runs out.",
         "sun": DAY_SUN, "start": RUNWAY_START, "final": SOUTH_FINAL, "time": 255,
         "rings": [(0, 35, 420), (-200, 55, 820), (-600, 65, 1020), (-1000, 70, 880), (-1180, 70, 470),
                   (-1050, 65, 40), (-750, 60, -330), (-420, 60, -700), (-150, 50, -830)],
