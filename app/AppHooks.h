@@ -22,6 +22,10 @@ struct AppHooks {
     ReportSource report;
     /// Writes a PNG of the last frame; false with a message when it cannot.
     std::function<bool(const std::filesystem::path&, std::string& error)> screenshot;
+    /// A headless run calls this once the runtime is up and before the first scene: a front end that
+    /// draws scripted runs (the browser page) installs its painter here. False with a message stops
+    /// the run with status 2.
+    std::function<bool(std::string& error)> started;
 };
 
 AppHooks& appHooks();

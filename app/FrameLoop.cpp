@@ -7,6 +7,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserFrame.h"
+#endif
+
 namespace sky {
 
 FrameLoop::FrameLoop(float frameSeconds, std::optional<std::int64_t> limit)
@@ -22,6 +26,10 @@ FrameStatus FrameLoop::step() {
     times_.record(std::chrono::duration_cast<std::chrono::microseconds>(end - begin).count());
     ++frames_;
     loadFailure_ = SceneManager::takeLoadFailure();
+#ifdef __EMSCRIPTEN__
+    // A page must hand each frame to the browser to have it shown (and to stay responsive).
+    awaitBrowserFrame();
+#endif
     return loadFailure_.empty() ? FrameStatus::Ran : FrameStatus::LoadFailed;
 }
 

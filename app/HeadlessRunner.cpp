@@ -72,7 +72,8 @@ int runHeadless(const AppOptions& options, const AppHooks& hooks, std::ostream& 
         ~Unplug() { Input::setSource(nullptr); }
     } unplug;
     InputSource& source = hooks.autopilot ? hooks.autopilot->wrap(input) : input;
-    if (!startApp(options, source, error) || (startStep < 0 && !loadFirstScene(options.scene, error))) {
+    if (!startApp(options, source, error) || (hooks.started && !hooks.started(error)) ||
+        (startStep < 0 && !loadFirstScene(options.scene, error))) {
         err << kName << error << "\n";
         return 2;
     }

@@ -117,7 +117,8 @@ void Scheduler::startRoutine(Behaviour& owner, Routine routine, std::string_view
     list.push_back({Ref<Behaviour>(&owner), &owner, std::string(name), routine.release(), false});
     // The list may grow while the routine runs; address it by index.
     const std::size_t index = list.size() - 1;
-    const Routine::Handle handle = list[index].handle;
+    // Not const: resume() of the browser toolchain's coroutine handle is not a const member.
+    Routine::Handle handle = list[index].handle;
     ++q().resumeDepth;
     handle.resume();
     --q().resumeDepth;
@@ -183,7 +184,7 @@ void Scheduler::runDue() {
         }
         if (!due(routines[i].handle.promise())) continue;
         // The list may grow while the routine runs, so hold the handle, not a reference into it.
-        const Routine::Handle handle = routines[i].handle;
+        Routine::Handle handle = routines[i].handle;
         ++q().resumeDepth;
         handle.resume();
         --q().resumeDepth;

@@ -1,9 +1,13 @@
 #include "engine/platform/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <vector>
 
@@ -11,11 +15,23 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace sky {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The browser has no programs to start: its front end sets an opener of its own (a new tab).
+class DesktopUrlOpener final : public UrlOpener {
+  public:
+    bool open(const std::string& url) override {
+        Log::error("PLATFORM: no opener for " + url + " in this page");
+        return false;
+    }
+};
+#else
 // Runs xdg-open with the address as its one argument; no shell ever sees the text.
 class DesktopUrlOpener final : public UrlOpener {
   public:
@@ -37,6 +53,7 @@ class DesktopUrlOpener final : public UrlOpener {
   private:
     std::vector<pid_t> started_;
 };
+#endif
 
 struct AppState {
     bool quit = false;
@@ -57,6 +74,11 @@ struct ScreenState {
 
 ScreenState screen;
 
+#ifdef __EMSCRIPTEN__
+bool anyNetworkInterfaceUp() {
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+}
+#else
 bool anyNetworkInterfaceUp() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
@@ -68,6 +90,7 @@ bool anyNetworkInterfaceUp() {
     freeifaddrs(list);
     return up;
 }
+#endif
 
 // A fresh start forgets the opener too: the front end sets its own after it.
 [[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart([] {

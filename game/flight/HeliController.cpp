@@ -47,7 +47,7 @@ std::string_view formatPadded(char (&buffer)[16], float value, int digits) {
     const long rounded = std::lround(value);
     const auto end = rounded < 0 ? fmt::format_to_n(buffer, sizeof buffer - 1, "-{:0{}d}", -rounded, digits)
                                  : fmt::format_to_n(buffer, sizeof buffer - 1, "{:0{}d}", rounded, digits);
-    return {buffer, end.out};
+    return {buffer, std::size_t(end.out - buffer)};
 }
 
 // Plays a clip forward at `speed`, or backward from its end for a negative one; every other clip of

@@ -1,0 +1,54 @@
+#include "app/web/WebInput.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "app/web/MotionReading.h"
+
+namespace sky {
+namespace {
+
+EM_JS(int, screenAngle, (), {
+    if (screen.orientation && typeof screen.orientation.angle == "number") return screen.orientation.angle;
+    return typeof window.orientation == "number" ? window.orientation : 0;
+});
+
+EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* e, void* self) {
+    if (!(e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
+        return EM_FALSE;
+    const glm::vec3 raw(float(e->accelerationIncludingGravityX), float(e->accelerationIncludingGravityY),
+                        float(e->accelerationIncludingGravityZ));
+    static_cast<WebInput*>(self)->setMotion(accelerometerFromMotion(raw, screenAngle()));
+    return EM_FALSE;
+}
+
+bool steeringKeysHeld(const TiltWish& wish) {
+    return wish.right != 0.0f || wish.noseUp != 0.0f;
+}
+
+}  // namespace
+
+WebInput::WebInput() {
+    emscripten_set_devicemotion_callback(this, EM_FALSE, onMotion);
+}
+
+void WebInput::pressBack() {
+    backPending_ = true;
+}
+
+void WebInput::setMotion(glm::vec3 reading) {
+    hasMotion_ = true;
+    motion_ = reading;
+}
+
+void WebInput::read(RawInput& frame) {
+    const bool keysSteer = steeringKeysHeld(sdl_.tiltWish());
+    sdl_.read(frame);
+    if (hasMotion_ && !keysSteer) frame.acceleration = motion_;
+    if (backPending_) {
+        frame.keysPressed[std::size_t(Key::Escape)] = true;
+        backPending_ = false;
+    }
+}
+
+}  // namespace sky
