@@ -3,13 +3,14 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "app/AppHooks.h"
 #include "app/AutopilotPilot.h"
 #include "app/FrontEnd.h"
+#include "app/GameReport.h"
 #include "app/web/WebFrontEnd.h"
 #include "app/web/WebStorage.h"
-#include "game/mission/GameManager_AP.h"
 
 int main(int argc, char** argv) {
     // The preferences and the device id go to /data/skyroute, which the browser's storage fills.
@@ -22,11 +23,7 @@ int main(int argc, char** argv) {
     hooks.started = sky::startWebDrawing;
     static sky::AutopilotPilot pilot;
     hooks.autopilot = &pilot;
-    hooks.report.outcome = [] {
-        if (sky::GameManager_AP::isComplete) return std::string("complete");
-        return std::string(sky::GameManager_AP::isFailed ? "failed" : "none");
-    };
-    hooks.report.routeItems = [] { return sky::GameManager_AP::sprite_obj_count; };
+    sky::connectGameReport(hooks);
     const int status = sky::runSkyroute(argc, argv, hooks);
     sky::WebStorage::storeChanged();
     // The page's script and its tests read the end of a scripted run here.

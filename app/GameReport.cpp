@@ -1,0 +1,31 @@
+#include "app/GameReport.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/mission/GameManager_AP.h"
+
+namespace sky {
+namespace {
+
+// The level manager pays the reward or shows the failure once, in an update after the outcome.
+bool levelHandledOutcome() {
+    for (const auto& object : Runtime::objects())
+        if (const auto* manager = object->getComponent<GameManager_AP>())
+            return GameManager_AP::isComplete ? !manager->isCompleteOnce : !manager->isFailedOnce;
+    return true;
+}
+
+}  // namespace
+
+void connectGameReport(AppHooks& hooks) {
+    hooks.report.outcome = [] {
+        if (GameManager_AP::isComplete) return std::string("complete");
+        return std::string(GameManager_AP::isFailed ? "failed" : "none");
+    };
+    hooks.report.routeItems = [] { return GameManager_AP::sprite_obj_count; };
+    hooks.report.handled = levelHandledOutcome;
+}
+
+}  // namespace sky
