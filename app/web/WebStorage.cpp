@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kPrefix = "skyroute:";
 
 // Entries are written only under plain file names: a key edited by hand cannot reach outside
-// the folder.
+// the folder. The pattern is a string because the C++ formatter would space out a regex literal.
 EM_JS(int, restoreEntries, (const char* prefixText, const char* folderText), {
     var prefix = UTF8ToString(prefixText), folder = UTF8ToString(folderText), count = 0;
     try {
@@ -22,7 +22,7 @@ EM_JS(int, restoreEntries, (const char* prefixText, const char* folderText), {
             var key = localStorage.key(i);
             if (!key || key.indexOf(prefix) != 0) continue;
             var name = key.substring(prefix.length);
-            if (! / ^[A - Za - z0 - 9_. - ] + $ /.test(name) || name == "." || name == "..") continue;
+            if (!new RegExp("^[A-Za-z0-9_.-]+$").test(name) || name == "." || name == "..") continue;
             FS.writeFile(folder + "/" + name, localStorage.getItem(key));
             ++count;
         }
