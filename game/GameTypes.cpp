@@ -54,6 +54,7 @@
 #include "game/mission/ClassicUnlock.h"
 #include "game/mission/Destroyer.h"
 #include "game/mission/Destruct.h"
+#include "game/mission/EnterCalls.h"
 #include "game/mission/EntryFeeGate.h"
 #include "game/mission/Follow_Checkpoints.h"
 #include "game/mission/GameManager_AP.h"
@@ -181,6 +182,7 @@ void registerGameTypes() {
     Thunder2::registerType();
     animateArrow::registerType();
     city::registerType();
+    EnterCalls::registerType();
     destroyThis::registerType();
     destroy_this::registerType();
     disable_this::registerType();

@@ -111,6 +111,28 @@ def events(m, pts):
         out.append(marker("GullsAhead", "Dabba", leg(k - 1, 0.3)))
         ov.setdefault("", {})["city"] = {"city2": {"ref": f"{G}/Seagull"}}
         ov["Strike"] = {"triggerEnterRing": {"segull_obj": {"ref": f"{G}/Seagull/Bird/Feathers"}}}
+        # The strike in slow motion, seen from ahead of the aircraft: the HUD and pad step aside until
+        # the strike (or, if the bird is missed, the volume past it) hands the view back.
+        h = heading(pts[k-1], pts[k]) - ride_heading
+        off = (18, 6, 35)
+        rad = math.radians(h)
+        cam = [round(off[0]*math.cos(rad) + off[2]*math.sin(rad), 2), off[1],
+               round(-off[0]*math.sin(rad) + off[2]*math.cos(rad), 2)]
+        pitch = round(math.degrees(math.atan2(off[1], math.hypot(off[0], off[2]))), 1)
+        yaw = round(math.degrees(math.atan2(-off[0], -off[2])) + h, 1)
+        ov["GullCam"] = {"transform": {"position": cam, "euler": [pitch, yaw, 0]}}
+        level = lambda method: {"target": {"ref": "Rig/Level"}, "component": "GameManager_AP", "method": method}
+        shows = lambda path, on: {"target": {"ref": path}, "method": "SetActive", "arg": on}
+        def volume(name, pos, size, calls):
+            return {"name": name, "transform": {"position": pos}, "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [size, size, size]},
+                {"type": "EnterCalls", "calls": calls}]}
+        out.append(volume("GullWarning", leg(k - 1, 0.7), 80, [
+            level("time_scale_down"), level("segull_camera"), shows(f"{G}/WithAircraft/GullCam", True),
+            shows("Rig/HUD", False), shows("Rig/Level/FlightPanel", False)]))
+        out.append(volume("GullPassed", leg(k, 0.2), 120, [
+            shows(f"{G}/WithAircraft/GullCam", False), level("time_scale1"),
+            shows("Rig/HUD", True), shows("Rig/Level/FlightPanel", True)]))
         out.append({"prefab": "prefabs/events/seagull.json", "name": "Seagull", "active": False,
                     "transform": {"position": list(pts[k])},
                     "overrides": {"Strike": {"active": False}, "Bird": {"transform": {"position": [0, 0, 0]},
@@ -177,6 +199,8 @@ rig = {"prefab": "prefabs/level/rig.json", "overrides": {
     "Level": {"GameManager_AP": {"squareCheckPoint": {"ref": "FirstRingPoint"}, "fuel_decrease_rate": 120,
                                  "current_level_text": {"ref": "Missions/SceneNumber", "component": "Text"}}},
     "Level/Route": {"active": False},
+    # An interstitial between a completed mission and its rewards panel.
+    "Level/Panels/Complete": {"Gameplayads": {"enabled": True}},
 }}
 for m, (text, pts) in M.items():
     rig["overrides"][f"Level/Panels/Objectives/Objective{m}"] = {"Text": {"text": text}}

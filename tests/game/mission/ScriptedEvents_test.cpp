@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/mission/ButtonTrigger.h"
+#include "game/mission/EnterCalls.h"
 #include "game/mission/LevelUnlocked.h"
 #include "game/mission/Lvl5Scripts.h"
 #include "game/mission/SingleCalled.h"
@@ -422,6 +423,71 @@ TEST_F(ScriptedEventsTest, TheFinishVolumeCompletesTheLevelWithoutALanding) {
     runFor(2);
     EXPECT_TRUE(GameManager_AP::isComplete);
     EXPECT_TRUE(shown("Panels/Complete"));
+}
+
+struct EnterCallsCase {
+    const char* name;
+    const char* entering;
+    bool everyTime;
+    bool firstEntry;   // the calls ran on the first entry
+    bool secondEntry;  // ... and again after leaving and coming back
+};
+
+class EnterCallsTest : public ScriptedEventsTest, public ::testing::WithParamInterface<EnterCallsCase> {};
+
+TEST_P(EnterCallsTest, CallsRunWhenTheTaggedObjectEnters) {
+    const EnterCallsCase& c = GetParam();
+    loadEvents(Json::array({
+        triggerAt("Volume", 0,
+                  {{"type", "EnterCalls"},
+                   {"everyTime", c.everyTime},
+                   {"calls", Json::array({{{"target", ref("Flag")}, {"method", "SetActive"}, {"arg", true}},
+                                          {{"target", ref("Strike")},
+                                           {"component", "triggerEnterRing"},
+                                           {"method", "time_scale"}}})}}),
+        hidden("Flag"),
+        hidden("HUD"),
+        {{"name", "Strike"},
+         {"components", Json::array({{{"type", "triggerEnterRing"}, {"game_play", ref("HUD")}}})}},
+    }));
+    Time::setTimeScale(0.5f);
+    enter("Volume", c.entering);
+    EXPECT_EQ(shown("Flag"), c.firstEntry);
+    EXPECT_EQ(shown("HUD"), c.firstEntry) << "a method of a component on another object";
+    EXPECT_EQ(Time::timeScale(), c.firstEntry ? 1.0f : 0.5f);
+
+    setShown("Flag", false);
+    object("Mover")->transform().setPosition({0, 0, -500});
+    frames(3);
+    enter("Volume", c.entering);
+    EXPECT_EQ(shown("Flag"), c.secondEntry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, EnterCallsTest,
+                         ::testing::Values(EnterCallsCase{"once", "Player", false, true, false},
+                                           EnterCallsCase{"every time", "Player", true, true, true},
+                                           EnterCallsCase{"other tag", "segull", true, false, false}),
+                         CaseName());
+
+TEST_F(ScriptedEventsTest, EnterCallsReachTheLevelManagerInAFlyingLevel) {
+    load([](Json& doc) {
+        doc["objects"].push_back(
+            {{"name", "GullWarning"},
+             {"transform", {{"position", {0, 2, 60}}}},
+             {"components",
+              Json::array({{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {20, 20, 4}}},
+                           {{"type", "EnterCalls"},
+                            {"calls", Json::array({{{"target", {{"ref", "Level"}}},
+                                                    {"component", "GameManager_AP"},
+                                                    {"method", "time_scale_down"}},
+                                                   {{"target", {{"ref", "Level"}}},
+                                                    {"component", "GameManager_AP"},
+                                                    {"method", "segull_camera"}}})}}})}});
+    });
+    frames(3);
+    object("Aircraft")->transform().setPosition({0, 2, 60});
+    frames(3);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
 }
 
 // ---- Main menu markers ----
