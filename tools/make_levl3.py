@@ -111,7 +111,7 @@ def events(m, pts):
         out.append(marker("GullsAhead", "Dabba", leg(k - 1, 0.3)))
         ov.setdefault("", {})["city"] = {"city2": {"ref": f"{G}/Seagull"}}
         ov["Strike"] = {"triggerEnterRing": {"segull_obj": {"ref": f"{G}/Seagull/Bird/Feathers"}}}
-        # The strike in slow motion, seen from ahead of the aircraft: the HUD and pad step aside until
+        # The strike in slow motion, seen from ahead of the aircraft: the HUD steps aside until
         # the strike (or, if the bird is missed, the volume past it) hands the view back.
         h = heading(pts[k-1], pts[k]) - ride_heading
         off = (18, 6, 35)
@@ -129,10 +129,10 @@ def events(m, pts):
                 {"type": "EnterCalls", "calls": calls}]}
         out.append(volume("GullWarning", leg(k - 1, 0.7), 80, [
             level("time_scale_down"), level("segull_camera"), shows(f"{G}/WithAircraft/GullCam", True),
-            shows("Rig/HUD", False), shows("Rig/Level/FlightPanel", False)]))
+            shows("Rig/HUD", False)]))
         out.append(volume("GullPassed", leg(k, 0.2), 120, [
             shows(f"{G}/WithAircraft/GullCam", False), level("time_scale1"),
-            shows("Rig/HUD", True), shows("Rig/Level/FlightPanel", True)]))
+            shows("Rig/HUD", True)]))
         out.append({"prefab": "prefabs/events/seagull.json", "name": "Seagull", "active": False,
                     "transform": {"position": list(pts[k])},
                     "overrides": {"Strike": {"active": False}, "Bird": {"transform": {"position": [0, 0, 0]},
