@@ -127,10 +127,11 @@ def events(m, pts):
             return {"name": name, "transform": {"position": pos}, "components": [
                 {"type": "BoxCollider", "isTrigger": True, "size": [size, size, size]},
                 {"type": "EnterCalls", "calls": calls}]}
-        out.append(volume("GullWarning", leg(k - 1, 0.7), 80, [
+        # Mission 7's aircraft 5 runs out of fuel with the slowed approach; it keeps the plain strike.
+        if m == 6: out.append(volume("GullWarning", leg(k - 1, 0.7), 80, [
             level("time_scale_down"), level("segull_camera"), shows(f"{G}/WithAircraft/GullCam", True),
             shows("Rig/HUD", False)]))
-        out.append(volume("GullPassed", leg(k, 0.2), 120, [
+        if m == 6: out.append(volume("GullPassed", leg(k, 0.2), 120, [
             shows(f"{G}/WithAircraft/GullCam", False), level("time_scale1"),
             shows("Rig/HUD", True)]))
         out.append({"prefab": "prefabs/events/seagull.json", "name": "Seagull", "active": False,
