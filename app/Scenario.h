@@ -13,6 +13,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/input/Key.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/Application.h"
 
 namespace sky {
 
@@ -32,6 +33,7 @@ enum class StepKind {
     Call,
     Prefs,
     Static,
+    Network,
     Autopilot,
     Expect,
 };
@@ -61,6 +63,8 @@ struct Step {
     std::vector<Touch> touches;
     PrefsEdit prefs;
     std::vector<std::pair<std::string, Json>> statics;
+    /// network: the reachability the game reads from now on; nullopt reads the machine's own.
+    std::optional<NetworkReachability> network;
     bool on = false;                             // autopilot
     std::shared_ptr<const Condition> condition;  // until, expect
 };

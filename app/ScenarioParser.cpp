@@ -19,7 +19,7 @@ struct StepWord {
     const char* companions[2];  // keys that may stand beside it
 };
 
-constexpr std::array<StepWord, 17> kSteps{{
+constexpr std::array<StepWord, 18> kSteps{{
     {"scene", StepKind::Scene, {}},
     {"wait", StepKind::Wait, {}},
     {"frames", StepKind::Frames, {}},
@@ -35,6 +35,7 @@ constexpr std::array<StepWord, 17> kSteps{{
     {"call", StepKind::Call, {}},
     {"prefs", StepKind::Prefs, {}},
     {"static", StepKind::Static, {}},
+    {"network", StepKind::Network, {}},
     {"autopilot", StepKind::Autopilot, {}},
     {"expect", StepKind::Expect, {}},
 }};
@@ -205,6 +206,26 @@ Fault parsePrefs(const Json& j, PrefsEdit& edit) {
     return {};
 }
 
+/// "none", "carrier" or "local" fix the reachability the game reads; "machine" gives it back to the
+/// machine's interfaces.
+Fault parseNetwork(const Json& j, Step& step) {
+    constexpr std::pair<const char*, NetworkReachability> kNames[] = {
+        {"none", NetworkReachability::NotReachable},
+        {"carrier", NetworkReachability::ReachableViaCarrierDataNetwork},
+        {"local", NetworkReachability::ReachableViaLocalAreaNetwork}};
+    const std::string name = j.is_string() ? j.get<std::string>() : std::string();
+    for (const auto& [word, reachability] : kNames)
+        if (name == word) {
+            step.network = reachability;
+            return {};
+        }
+    if (name == "machine") {
+        step.network.reset();
+        return {};
+    }
+    return ": expected \"none\", \"carrier\", \"local\" or \"machine\"";
+}
+
 Fault parseStep(const Json& j, Step& step) {
     if (!j.is_object()) return "expected an object such as {\"wait\": 1}";
     const StepWord* word = nullptr;
@@ -285,6 +306,9 @@ Fault parseStep(const Json& j, Step& step) {
                     return at + " " + inQuotes(it.key()) + ": expected \"Class.field\"";
                 step.statics.emplace_back(it.key(), *it);
             }
+            break;
+        case StepKind::Network:
+            if (Fault f = parseNetwork(v, step); !f.empty()) return at + f;
             break;
         case StepKind::Autopilot:
             if (!v.is_boolean()) return at + ": expected true or false";

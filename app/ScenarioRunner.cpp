@@ -24,8 +24,8 @@ namespace {
 using Line = nlohmann::ordered_json;
 
 bool needsNoScene(StepKind kind) {
-    return kind == StepKind::Prefs || kind == StepKind::Static || kind == StepKind::Touch ||
-           kind == StepKind::Key || kind == StepKind::Tilt;
+    return kind == StepKind::Prefs || kind == StepKind::Static || kind == StepKind::Network ||
+           kind == StepKind::Touch || kind == StepKind::Key || kind == StepKind::Tilt;
 }
 
 bool needsUi(StepKind kind) {
@@ -143,6 +143,9 @@ ScenarioRunner::StepResult ScenarioRunner::runStep(const Step& step, bool firstS
             return {};
         case StepKind::Static:
             return setStatics(step);
+        case StepKind::Network:
+            Application::setReachabilityOverride(step.network);
+            return {};
         case StepKind::Autopilot:
             if (!autopilot_) return {Result::Failed, std::string(kAutopilotNotBuilt)};
             autopilot_->setEngaged(step.on);

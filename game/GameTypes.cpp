@@ -10,6 +10,7 @@
 #include "game/cameras/AccelerometerCalibrator.h"
 #include "game/cameras/CamController.h"
 #include "game/cameras/CockpitCam.h"
+#include "game/cameras/ViewSwitcher.h"
 #include "game/cameras/LookatAirplan.h"
 #include "game/cameras/MainCameraSwipe.h"
 #include "game/cameras/MinimapCamera.h"
@@ -82,6 +83,7 @@
 #include "game/mission/segal_mov.h"
 #include "game/mission/triggerEnterRing.h"
 #include "game/scenery/AircraftControl.h"
+#include "game/scenery/AirportAnimationProperties.h"
 #include "game/scenery/Device_Size.h"
 #include "game/scenery/FPS60.h"
 #include "game/scenery/GlobalObjectFogController.h"
@@ -111,6 +113,7 @@ namespace sky {
 void registerGameTypes() {
     registerSharedStateTypes();
     registerUiAnimationProperties();
+    registerAirportAnimationProperties();
     AdManager::registerType();
     Gameplayads::registerType();
     SettingAds::registerType();
@@ -120,6 +123,7 @@ void registerGameTypes() {
     AccelerometerCalibrator::registerType();
     CamController::registerType();
     CockpitCam::registerType();
+    ViewSwitcher::registerType();
     LookatAirplan::registerType();
     MainCameraSwipe::registerType();
     MinimapCamera::registerType();

@@ -1,6 +1,7 @@
 #include "app/desktop/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -41,6 +43,11 @@ void main() {
 }
 )";
 
+// Meshes carry no texture coordinates: "_MainTex" is laid across the object's own x-z plane, one
+// tile per unit before the texture's scale, then shifted by its offset (scrolling water and clouds).
+// Texels below half alpha are cut out. Up to four point lights, the nearest to the camera, add light
+// that fades to nothing at their range.
+//
 // Height fog: full below _FogMin, none above _FogMax, shaped by _FogFalloff in between; measured
 // in the object's own space or the world's (_FogRelativeWorldOrLocal), optionally rippled by the
 // wave values, and glowing by _FogEmissionPower where it is thick.
@@ -60,6 +67,12 @@ uniform vec3 u_emission;
 uniform vec4 u_wave;
 uniform vec2 u_waveFreq;
 uniform float u_time;
+uniform sampler2D u_mainTex;
+uniform float u_textured;
+uniform vec4 u_texTransform;
+uniform int u_pointCount;
+uniform vec4 u_pointPos[4];
+uniform vec3 u_pointColor[4];
 in vec3 v_worldPos;
 in vec3 v_localPos;
 in vec3 v_normal;
@@ -67,10 +80,20 @@ in vec4 v_color;
 out vec4 fragColor;
 void main() {
     vec4 base = v_color * u_color;
+    if (u_textured > 0.5) {
+        base *= texture(u_mainTex, v_localPos.xz * u_texTransform.xy + u_texTransform.zw);
+        if (base.a < 0.5) discard;
+    }
     vec3 light = vec3(1.0);
     if (u_lit > 0.5) {
         float diffuse = max(dot(normalize(v_normal), -u_sunDir), 0.0);
         light = u_ambient + u_sunColor * diffuse;
+    }
+    for (int i = 0; i < u_pointCount; ++i) {
+        vec3 toLight = u_pointPos[i].xyz - v_worldPos;
+        float reach = 1.0 - clamp(length(toLight) / max(u_pointPos[i].w, 0.0001), 0.0, 1.0);
+        float facing = max(dot(normalize(v_normal), normalize(toLight)), 0.0);
+        light += u_pointColor[i] * reach * reach * (0.35 + 0.65 * facing);
     }
     vec3 rgb = base.rgb * light + u_emission;
     if (u_fog > 0.5) {
@@ -118,12 +141,14 @@ bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, std::s
     const char* attributes[] = {"a_position", "a_normal", "a_color", nullptr};
     if (!lit_.build(kLitVertex, kLitFragment, attributes, error)) return false;
     if (!flat_.init(error)) return false;
-    u_ = {lit_.uniform("u_world"),    lit_.uniform("u_viewProj"),    lit_.uniform("u_normalMatrix"),
-          lit_.uniform("u_color"),    lit_.uniform("u_sunDir"),      lit_.uniform("u_sunColor"),
-          lit_.uniform("u_ambient"),  lit_.uniform("u_lit"),         lit_.uniform("u_fog"),
-          lit_.uniform("u_fogColor"), lit_.uniform("u_fogRange"),    lit_.uniform("u_fogFalloff"),
-          lit_.uniform("u_fogSpace"), lit_.uniform("u_fogEmission"), lit_.uniform("u_emission"),
-          lit_.uniform("u_wave"),     lit_.uniform("u_waveFreq"),    lit_.uniform("u_time")};
+    u_ = {lit_.uniform("u_world"),      lit_.uniform("u_viewProj"),    lit_.uniform("u_normalMatrix"),
+          lit_.uniform("u_color"),      lit_.uniform("u_sunDir"),      lit_.uniform("u_sunColor"),
+          lit_.uniform("u_ambient"),    lit_.uniform("u_lit"),         lit_.uniform("u_fog"),
+          lit_.uniform("u_fogColor"),   lit_.uniform("u_fogRange"),    lit_.uniform("u_fogFalloff"),
+          lit_.uniform("u_fogSpace"),   lit_.uniform("u_fogEmission"), lit_.uniform("u_emission"),
+          lit_.uniform("u_wave"),       lit_.uniform("u_waveFreq"),    lit_.uniform("u_time"),
+          lit_.uniform("u_mainTex"),    lit_.uniform("u_textured"),    lit_.uniform("u_texTransform"),
+          lit_.uniform("u_pointCount"), lit_.uniform("u_pointPos"),    lit_.uniform("u_pointColor")};
     auto id = [](const char* name) { return PropertyNames::id(name); };
     ids_ = {id("_Color"),
             id("_FogColor"),
@@ -141,7 +166,8 @@ bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, std::s
             id("_FogWaveAmplitudeX"),
             id("_FogWaveAmplitudeZ"),
             id("_FogWaveFreqX"),
-            id("_FogWaveFreqZ")};
+            id("_FogWaveFreqZ"),
+            id("_MainTex")};
     particleTexture_ = makeParticleTexture();
     return true;
 }
@@ -236,6 +262,55 @@ void SceneRenderer::setMaterial(const MeshDraw& draw, float time) {
     glUniform4fv(u_.wave, 1, glm::value_ptr(wave));
     glUniform2fv(u_.waveFreq, 1, glm::value_ptr(freq));
     glUniform1f(u_.time, time);
+    setTexture(draw);
+}
+
+void SceneRenderer::setTexture(const MeshDraw& draw) {
+    const MaterialTexture* texture = nullptr;
+    if (draw.material)
+        for (const MaterialTexture& t : draw.material->textures())
+            if (t.id == ids_.mainTex && !t.path.empty()) texture = &t;
+    glUniform1f(u_.textured, texture ? 1.0f : 0.0f);
+    if (!texture) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_->get(texture->path));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glUniform4f(u_.texTransform, texture->scale.x, texture->scale.y, texture->offset.x, texture->offset.y);
+}
+
+void SceneRenderer::setPointLights(const Camera& camera) {
+    struct Near {
+        const Light* light;
+        float distance;
+    };
+    std::array<Near, kPointLights> nearest{};
+    int count = 0;
+    const Vec3 eye = camera.transform().position();
+    for (const Light* light : scene_.lights()) {
+        if (light->type != LightType::Point || light->range <= 0) continue;
+        const float d = glm::length(light->transform().position() - eye);
+        int at = count;
+        while (at > 0 && nearest[std::size_t(at - 1)].distance > d) --at;
+        if (at >= kPointLights) continue;
+        for (int i = std::min(count, kPointLights - 1); i > at; --i)
+            nearest[std::size_t(i)] = nearest[std::size_t(i - 1)];
+        nearest[std::size_t(at)] = {light, d};
+        count = std::min(count + 1, kPointLights);
+    }
+    GLfloat pos[kPointLights * 4] = {};
+    GLfloat color[kPointLights * 3] = {};
+    for (int i = 0; i < count; ++i) {
+        const Light& light = *nearest[std::size_t(i)].light;
+        const Vec3 p = light.transform().position();
+        pos[i * 4] = p.x, pos[i * 4 + 1] = p.y, pos[i * 4 + 2] = p.z, pos[i * 4 + 3] = light.range;
+        color[i * 3] = light.color.r * light.intensity;
+        color[i * 3 + 1] = light.color.g * light.intensity;
+        color[i * 3 + 2] = light.color.b * light.intensity;
+    }
+    glUniform1i(u_.pointCount, count);
+    glUniform4fv(u_.pointPos, kPointLights, pos);
+    glUniform3fv(u_.pointColor, kPointLights, color);
 }
 
 void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time) {
@@ -256,6 +331,8 @@ void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, 
         glUniform3f(u_.ambient, 0.4f, 0.42f, 0.45f);
     }
     glUniform1f(u_.lit, sun ? 1.0f : 0.0f);
+    glUniform1i(u_.mainTex, 0);
+    setPointLights(camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws what RenderScene gathered: every enabled camera in depth order into its viewport, with its
 // clear, its projection and its culling mask; meshes with the lit height-fog shader fed from each
-// draw's effective material values; then sprites, particles and text meshes, unlit and blended.
+// draw's effective material values, its main texture and the nearest point lights; then sprites, particles
+// and text meshes, unlit and blended.
 #include <string>
 #include <vector>
 
@@ -28,16 +29,22 @@ class SceneRenderer {
     struct Uniforms {
         GLint world, viewProj, normalMatrix, color, sunDir, sunColor, ambient, lit;
         GLint fog, fogColor, fogRange, fogFalloff, fogSpace, fogEmission, emission, wave, waveFreq, time;
+        GLint mainTex, textured, texTransform, pointCount, pointPos, pointColor;
     };
     struct Ids {
         PropertyId color, fogColor, fogMin, fogMax, fogFalloff, fogSpace, fogEmissionPower,
             fogEmissionFalloff, emissionColor, emissionPower, animation, waveSpeedX, waveSpeedZ, waveAmpX,
-            waveAmpZ, waveFreqX, waveFreqZ;
+            waveAmpZ, waveFreqX, waveFreqZ, mainTex;
     };
     void drawCamera(const Camera& camera, int width, int height, float time);
     void drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time);
     void setMaterial(const MeshDraw& draw, float time);
+    void setTexture(const MeshDraw& draw);
+    /// The nearest point lights to the camera, for every mesh this camera draws.
+    void setPointLights(const Camera& camera);
     void gatherFlat(const Camera& camera);
+
+    static constexpr int kPointLights = 4;
 
     RenderScene scene_;
     MeshCache meshes_;

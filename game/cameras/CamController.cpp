@@ -40,6 +40,7 @@ void CamController::update() {
     rot.x = lerpAngle(rot.x, input.y * kPitchPerInput, dt * kPitchRate);
     rot.y = lerpAngle(rot.y, input.x * kHeadingPerInput, dt * kHeadingRate);
     rot.z = lerpAngle(rot.z, input.x * kBankPerInput, dt * kBankRate);
+    transform().setLocalEulerAngles(rot);
 }
 
 }  // namespace sky

@@ -1,7 +1,7 @@
 #pragma once
-// A camera that returns to its starting angles near the ground (height 20 or less). Above that it
-// works out a tilt `rot` that follows the tilt input, for content that wants to read it; the camera's
-// own rotation is left alone there, as players know it.
+// A camera that leans with the tilt input: above height 20 its local rotation eases towards a tilt
+// `rot` that follows the input (a look into the turn and the climb); near the ground (height 20 or
+// less) it returns to its starting angles.
 #include "engine/core/Core.h"
 
 namespace sky {
@@ -10,7 +10,7 @@ class CamController : public Behaviour {
   public:
     static void registerType();
 
-    /// Tilt following the input, degrees (pitch, heading, bank).
+    /// Tilt following the input, degrees (pitch, heading, bank); the camera's local rotation above 20.
     Vec3 rot{0, 0, 0};
     /// The camera's local rotation angles before the first frame.
     Vec3 startPos{0, 0, 0};

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ClickBoundArgList", "[{\"click_bound\": \"go\", \"arg\": [1]}]", {"\"arg\""}},
         BrokenCase{"UnknownKey", "[{\"key\": \"Hyper\"}]", {"\"key\"", "\"Hyper\" is not a key"}},
         BrokenCase{"TiltTwo", "[{\"tilt\": [0, 1]}]", {"\"tilt\"", "[x, y, z]"}},
+        BrokenCase{"NetworkWord", "[{\"network\": \"wifi\"}]", {"step 1", "\"network\"", "\"none\""}},
+        BrokenCase{"NetworkFlag", "[{\"network\": false}]", {"\"network\"", "\"machine\""}},
         BrokenCase{"TouchNotList", "[{\"touch\": {\"position\": [1, 2]}}]", {"\"touch\"", "list"}},
         BrokenCase{"TouchNoPosition", "[{\"touch\": [{\"finger\": 1}]}]", {"\"touch\"[0]", "position"}},
         BrokenCase{"TouchPhase",
@@ -227,6 +229,20 @@ TEST(ScenarioParser, AnEmptyListIsAScenarioWithoutSteps) {
     EXPECT_TRUE(s.steps.empty());
 }
 
+TEST(ScenarioParser, NetworkStepsFixOrReleaseTheReachability) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(parseScenarioText(R"([{"network": "none"}, {"network": "carrier"}, {"network": "local"},
+                                     {"network": "machine"}])",
+                                  "net.json", s, error))
+        << error;
+    ASSERT_EQ(s.steps.size(), 4u);
+    EXPECT_EQ(s.steps[0].network, NetworkReachability::NotReachable);
+    EXPECT_EQ(s.steps[1].network, NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(s.steps[2].network, NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_FALSE(s.steps[3].network.has_value());
+}
+
 TEST(FirstSceneStep, OnlySetUpStepsMayComeBeforeTheStartScene) {
     const auto first = [](const char* text) {
         Scenario s;
@@ -238,6 +254,7 @@ TEST(FirstSceneStep, OnlySetUpStepsMayComeBeforeTheStartScene) {
     EXPECT_EQ(first(R"([{"prefs": {"delete_all": true}}, {"static": {"A.b": 1}}, {"tilt": [0, 0, -1]},
                         {"scene": "A"}])"),
               3);
+    EXPECT_EQ(first(R"([{"network": "none"}, {"scene": "A"}])"), 1);
     EXPECT_EQ(first(R"([{"frames": 1}, {"scene": "A"}])"), -1);
     EXPECT_EQ(first(R"([{"expect": {"scene": "A"}}, {"scene": "B"}])"), -1);
     EXPECT_EQ(first(R"([{"call": {"object": "A", "method": "m"}}, {"scene": "B"}])"), -1);

@@ -1,4 +1,5 @@
-// The tilt reference and the camera that returns to its starting angles near the ground, on
+// The tilt reference and the camera that leans with the tilt and returns to its starting angles
+// near the ground, on
 // tests/fixtures/cameras/tilt_camera.json (the camera at height 30, pitched down 10°).
 #include "tests/game/cameras/CameraFixture.h"
 
@@ -54,7 +55,12 @@ TEST_P(TiltCameraHeightTest, StartingAnglesComeBackOnlyNearTheGround) {
     camera().setLocalEulerAngles({0, 50, 5});  // something else turned it
     input.holdKey(Key::Right);
     frames(30);
-    expectSameRotation(camera().localEulerAngles(), GetParam().backToStart ? Vec3(10, 0, 0) : Vec3(0, 50, 5));
+    if (GetParam().backToStart) {
+        expectSameRotation(camera().localEulerAngles(), {10, 0, 0});
+    } else {
+        expectSameRotation(camera().localEulerAngles(), cam().rot);
+        EXPECT_GT(cam().rot.y, 5) << "the heading leans into the held turn";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, TiltCameraHeightTest,
@@ -82,8 +88,13 @@ TEST_F(TiltCameraTest, TiltFollowsTheAxesOnTheDesktopTheShorterWay) {
     EXPECT_LT(cam().rot.z, 50);
     EXPECT_GT(cam().rot.x, 40);
     EXPECT_LT(cam().rot.x, 45);
-    // The tilt is worked out, not applied.
-    expectSameRotation(camera().localEulerAngles(), {0, 350, 0});
+    // The camera shows the tilt.
+    expectSameRotation(camera().localEulerAngles(), cam().rot);
+    input.releaseKey(Key::Right);
+    input.releaseKey(Key::Up);
+    frames(240);
+    EXPECT_LT(std::abs(cam().rot.x), 1) << "level again once the input is let go";
+    expectSameRotation(camera().localEulerAngles(), cam().rot);
 }
 
 TEST_F(TiltCameraTest, OnMobileTheCalibratedReadingIsTheInput) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/flight/Aircraft_Handle.h"
+#include "game/scenery/AirportAnimationProperties.h"
 #include "tests/game/scenery/SceneryFixture.h"
 #include "tests/support/CaseNames.h"
 
@@ -221,8 +222,10 @@ class AirportTest : public SceneryTest {
   protected:
     void SetUp() override {
         SceneryTest::SetUp();
-        loadFixture("airport.json");
+        registerAirportAnimationProperties();
+        if (!loadsClips()) loadFixture("airport.json");
     }
+    virtual bool loadsClips() const { return false; }
     static float partX(const char* path) { return object(path)->transform().localPosition().x; }
 };
 
@@ -257,6 +260,43 @@ TEST_F(AirportTest, AMissingStateIsReportedOnceAndTheOtherPartsStillMove) {
     frames(10);
     EXPECT_EQ(Log::errorCount(), 1u) << errorLines();
     EXPECT_NEAR(partX("Airliner/Part5"), 5, 1e-3f);
+}
+
+/// The airport scenery as placed: a looping clip on each model drives the posing fields.
+class AirportClipTest : public AirportTest {
+  protected:
+    bool loadsClips() const override { return true; }
+    void SetUp() override {
+        AirportTest::SetUp();
+        Json doc = fixture("airport.json");
+        objectIn(doc, "Airliner")["components"].push_back(Json::parse(R"({"type": "Animation", "clip": "turnaround", "clips": [
+            {"name": "turnaround", "length": 2, "wrap": "Loop", "tracks": [{"property": "aircraftParts",
+             "keys": [[0, [1, 0, 0, 0, 0, 0]], [1, [1, 0, 0.5, 0, 1, 0]], [2, [1, 0, 0, 0, 0, 0]]]}]}]})"));
+        objectIn(doc, "Hangar")["components"].push_back(Json::parse(R"({"type": "Animation", "clip": "gate", "clips": [
+            {"name": "gate", "length": 4, "wrap": "Loop", "tracks": [{"property": "gateDoorControl",
+             "keys": [[0, [0]], [2, [1]], [4, [0]]]}]}]})"));
+        // A model without the posing behaviour ignores the track instead of failing.
+        objectIn(doc, "Hangar")["children"][0]["components"] =
+            Json::parse(R"([{"type": "Animation", "clip": "stray", "clips": [
+            {"name": "stray", "length": 1, "tracks": [{"property": "gateDoorControl", "keys": [[0, [1]]]}]}]}])");
+        load(doc);
+    }
+};
+
+TEST_F(AirportClipTest, ALoopingClipMovesThePartsThroughTheirPoses) {
+    runFor(1);
+    EXPECT_NEAR(component<AircraftControl>("Airliner").doors, 1, 0.05f);
+    EXPECT_NEAR(partX("Airliner/Part4"), 10, 0.5f) << "doors open at the clip's middle";
+    EXPECT_NEAR(partX("Airliner/Part2"), 5, 0.3f);
+    EXPECT_NEAR(partX("Airliner/Part0"), 10, 1e-3f) << "gear stays down";
+    EXPECT_NEAR(partX("Hangar/Door"), 5, 0.3f) << "gate half open";
+    runFor(1);
+    EXPECT_NEAR(partX("Airliner/Part4"), 0, 0.5f) << "doors closed again at the loop's end";
+    EXPECT_NEAR(partX("Hangar/Door"), 10, 0.3f);
+    runFor(2.5f);
+    EXPECT_NEAR(partX("Airliner/Part4"), 5, 0.6f) << "the loop goes round again";
+    EXPECT_NEAR(partX("Hangar/Door"), 2.5f, 0.3f);
+    EXPECT_EQ(Log::errorCount(), 0u) << errorLines();
 }
 
 }  // namespace
