@@ -269,10 +269,12 @@ class AirportClipTest : public AirportTest {
     void SetUp() override {
         AirportTest::SetUp();
         Json doc = fixture("airport.json");
-        objectIn(doc, "Airliner")["components"].push_back(Json::parse(R"({"type": "Animation", "clip": "turnaround", "clips": [
+        objectIn(doc, "Airliner")["components"].push_back(
+            Json::parse(R"({"type": "Animation", "clip": "turnaround", "clips": [
             {"name": "turnaround", "length": 2, "wrap": "Loop", "tracks": [{"property": "aircraftParts",
              "keys": [[0, [1, 0, 0, 0, 0, 0]], [1, [1, 0, 0.5, 0, 1, 0]], [2, [1, 0, 0, 0, 0, 0]]]}]}]})"));
-        objectIn(doc, "Hangar")["components"].push_back(Json::parse(R"({"type": "Animation", "clip": "gate", "clips": [
+        objectIn(doc, "Hangar")["components"].push_back(
+            Json::parse(R"({"type": "Animation", "clip": "gate", "clips": [
             {"name": "gate", "length": 4, "wrap": "Loop", "tracks": [{"property": "gateDoorControl",
              "keys": [[0, [0]], [2, [1]], [4, [0]]]}]}]})"));
         // A model without the posing behaviour ignores the track instead of failing.
