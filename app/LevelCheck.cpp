@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/AppStart.h"
+#include "app/ClassUse.h"
 #include "app/LevelRules.h"
 #include "app/RestTilt.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,8 @@ int runCheck(const AppOptions& given, std::ostream& out) {
             else
                 out << "check: " << name << ": no scene file yet; skipped\n";
         }
+        // Only the whole build list can tell that a class is placed nowhere.
+        append(problems, unplacedClassProblems(scenes));
     }
     Input::setSource(nullptr);
     finishApp();
