@@ -32,8 +32,7 @@ TEST(ClassUse, OnlyClassesReachedFromTheListedScenesArePlaced) {
     write(root / "scenes/Broken.json", R"({"objects": [{"name": "x", "components": [{"type": "T"}]})");
     const fs::path before = Content::root();
     Content::setRoot(root);
-    const auto missing =
-        classesNotPlaced({"A", "Broken", "NotMadeYet"}, {"X", "Y", "Z", "U", "V", "W", "T"});
+    const auto missing = classesNotPlaced({"A", "Broken", "NotMadeYet"}, {"X", "Y", "Z", "U", "V", "W", "T"});
     Content::setRoot(before);
     // W is only overridden, never added; U's part and V's scene are not reached; Broken cannot be read.
     EXPECT_EQ(missing, (std::vector<std::string>{"U", "V", "W", "T"}));
