@@ -19,9 +19,6 @@ struct Exception {
 };
 
 constexpr Exception kExceptions[] = {
-    {"Thunder", "the storm of a mission level not made yet"},
-    {"Thunder2", "the storm of a mission level not made yet"},
-    {"city", "the approaching city of a mission level not made yet"},
     {"Lvl5Scripts", "the landing-free completion of a mission level not made yet"},
     {"LevelUnlocked", "the mission markers of the main menu's level map, not made yet"},
     {"chk_collider", "the guide of the \"Arrow\"-tagged route aid, not made yet"},
@@ -34,15 +31,12 @@ constexpr Exception kExceptions[] = {
     {"MovingTextures", "the moving sea part, in no level yet"},
     {"Rotate1", "the windmill, radar and flag parts, in no level yet"},
     {"Rotate2", "the windmill, radar and flag parts, in no level yet"},
-    {"Rotate3", "the windmill, radar and flag parts, in no level yet"},
     {"Rotate4", "the windmill, radar and flag parts, in no level yet"},
-    {"Rotate5", "the windmill, radar and flag parts, in no level yet"},
     {"Rotate6", "the windmill, radar and flag parts, in no level yet"},
     {"Rotate7", "the windmill, radar and flag parts, in no level yet"},
     {"Translate", "the balloon part, in no level yet"},
     {"staring_rotation", "the radar part, in no level yet"},
     {"blink", "the beacon part, in no level yet"},
-    {"HaloMaker", "the route halo part, in no level yet"},
     {"LightOutIn", "the beacon part, in no level yet"},
     {"AircraftControl", "the parked airliner part, in no level yet"},
     {"HangarGateControl", "the hangar gate part, in no level yet"},
