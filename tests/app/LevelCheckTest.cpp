@@ -154,7 +154,7 @@ class LevelCheck : public ::testing::Test {
         const fs::path root = testFolder() / "content";
         fs::create_directories(root / "scenes");
         fs::create_directories(root / "sounds");
-        for (const char* shared : {"prefabs", "fonts", "build.json", "links.json"})
+        for (const char* shared : {"prefabs", "fonts", "textures", "build.json", "links.json"})
             fs::create_symlink(kShipped / shared, root / shared);
         for (const auto& clip : fs::directory_iterator(kShipped / "sounds"))
             if (!missingSound || clip.path().filename() != missingSound)
