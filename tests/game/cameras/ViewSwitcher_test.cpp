@@ -51,7 +51,10 @@ TEST_F(ViewSwitcherTest, AViewThatIsGoneIsPassedOver) {
     press();
     press();
     frame();
-    EXPECT_EQ(drawing(), "Swipe");
+    EXPECT_EQ(component<ViewSwitcher>("Aircraft/Views").current, 2);
+    EXPECT_TRUE(object("Aircraft/Views/Swipe").activeInHierarchy());
+    EXPECT_FALSE(object("Aircraft/Views/Cockpit").activeInHierarchy());
+    EXPECT_FALSE(object("Main Camera").getComponent<Camera>()->enabled());
 }
 
 TEST_F(ViewSwitcherTest, HidingTheAircraftInAViewGivesTheMainCameraBack) {
