@@ -1,6 +1,7 @@
 #pragma once
 // The headless clock: frames of a fixed real duration, up to an optional limit, each timed on the
-// wall clock. A scene load that fails during a frame stops the run.
+// wall clock. A scene load that fails during a frame does not stop the run: the error line is in the
+// log and the game answers it (the player stays in the scene they were in), as in the window.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +13,6 @@ namespace sky {
 enum class FrameStatus {
     Ran,
     LimitReached,  ///< the run's --frames/--seconds are used up; no frame ran
-    LoadFailed,    ///< the frame ran and a scene load in it failed (see loadFailure())
 };
 
 class FrameLoop {
@@ -29,14 +29,12 @@ class FrameLoop {
     bool limitReached() const { return limit_ && frames_ >= *limit_; }
     /// Whole frames that cover `seconds` of unscaled time (a partial frame counts as one).
     std::int64_t framesFor(double seconds) const;
-    const std::string& loadFailure() const { return loadFailure_; }
     const FrameTimes& times() const { return times_; }
 
   private:
     float frameSeconds_;
     std::optional<std::int64_t> limit_;
     std::int64_t frames_ = 0;
-    std::string loadFailure_;
     FrameTimes times_;
 };
 

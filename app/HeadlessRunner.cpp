@@ -23,11 +23,11 @@ constexpr double kMostSecondsToHandle = 10;
 // Frames after the script, or without one: up to the run's limit; without a limit, none after a
 // script and the default length without one. While the autopilot flies, until the level ends and
 // has handled its outcome, plus one frame for what the handling showed to start.
-FrameStatus runRest(FrameLoop& loop, const AppOptions& options, const AppHooks& hooks, bool scripted) {
+void runRest(FrameLoop& loop, const AppOptions& options, const AppHooks& hooks, bool scripted) {
     const bool flying = options.autopilot && hooks.autopilot;
     std::optional<std::int64_t> end = loop.limit();
     if (!end && !scripted && !flying) end = AppOptions::kDefaultFrames;
-    if (!end && !flying) return FrameStatus::Ran;
+    if (!end && !flying) return;
     std::optional<std::int64_t> handleBy;
     bool settling = false;
     while (!end || loop.frames() < *end) {
@@ -37,11 +37,8 @@ FrameStatus runRest(FrameLoop& loop, const AppOptions& options, const AppHooks& 
             if (!handleBy) handleBy = loop.frames() + loop.framesFor(kMostSecondsToHandle);
             settling = hooks.report.handledNow() || loop.frames() >= *handleBy;
         }
-        const FrameStatus status = loop.step();
-        if (status == FrameStatus::LoadFailed) return status;
-        if (status == FrameStatus::LimitReached) break;
+        if (loop.step() == FrameStatus::LimitReached) break;
     }
-    return FrameStatus::Ran;
 }
 
 }  // namespace
@@ -93,7 +90,7 @@ int runHeadless(const AppOptions& options, const AppHooks& hooks, std::ostream& 
         if (outcome.aborted) return stop(outcome.abortMessage);
         if (outcome.failed > 0) status = 1;
     }
-    if (runRest(loop, options, hooks, scripted) == FrameStatus::LoadFailed) return stop(loop.loadFailure());
+    runRest(loop, options, hooks, scripted);
     if (scripted) out << outcome.passed << " passed, " << outcome.failed << " failed" << std::endl;
 
     if (!options.screenshot.empty() && !hooks.screenshot(options.screenshot, error)) {

@@ -97,8 +97,6 @@ ScenarioRunner::StepResult ScenarioRunner::runFrames(std::int64_t count) {
             case FrameStatus::LimitReached:
                 return {Result::Stopped, "stopped by the run's frame limit (--frames/--seconds) after " +
                                              std::to_string(loop_.frames()) + " frames"};
-            case FrameStatus::LoadFailed:
-                return {Result::Aborted, loop_.loadFailure()};
         }
     }
     return {};

@@ -21,6 +21,7 @@
 #include "game/cameras/ViewSwitcher.h"
 #include "game/cameras/rotate_cam.h"
 #include "game/flight/Aircraft_Handle.h"
+#include "game/flight/AltitudeReadout.h"
 #include "game/flight/BlastExplosion.h"
 #include "game/flight/FuelHandling.h"
 #include "game/flight/Fuel_count_down.h"
@@ -35,7 +36,10 @@
 #include "game/flight/plane_activator.h"
 #include "game/flight/rayCast.h"
 #include "game/flight/speedometer.h"
+#include "game/menus/BackKeyButton.h"
+#include "game/menus/BuyPriceLabel.h"
 #include "game/menus/GameSplash_AP.h"
+#include "game/menus/LoadFailNotice.h"
 #include "game/menus/LoadingSplash.h"
 #include "game/menus/Loadings.h"
 #include "game/menus/MainMenuManager_AP.h"
@@ -57,9 +61,12 @@
 #include "game/mission/Destruct.h"
 #include "game/mission/EnterCalls.h"
 #include "game/mission/EntryFeeGate.h"
+#include "game/mission/FlightMap.h"
+#include "game/mission/FlightRecorder.h"
 #include "game/mission/Follow_Checkpoints.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/mission/HandScripts.h"
+#include "game/mission/HiddenOnLevelEnd.h"
 #include "game/mission/LevelCompRecue.h"
 #include "game/mission/LevelUnlocked.h"
 #include "game/mission/Levelcomplete.h"
@@ -68,6 +75,8 @@
 #include "game/mission/MissionGroups.h"
 #include "game/mission/ObjectOn.h"
 #include "game/mission/RotateCheckpoint.h"
+#include "game/mission/RouteLine.h"
+#include "game/mission/RoutePointer.h"
 #include "game/mission/SingleCalled.h"
 #include "game/mission/StoryCompletion.h"
 #include "game/mission/Thunder.h"
@@ -134,6 +143,7 @@ void registerGameTypes() {
     Smooth_Look_At::registerType();
     rotate_cam::registerType();
     Aircraft_Handle::registerType();
+    AltitudeReadout::registerType();
     BlastExplosion::registerType();
     FuelHandling::registerType();
     Fuel_count_down::registerType();
@@ -148,7 +158,10 @@ void registerGameTypes() {
     plane_activator::registerType();
     rayCast::registerType();
     speedometer::registerType();
+    BackKeyButton::registerType();
+    BuyPriceLabel::registerType();
     GameSplash_AP::registerType();
+    LoadFailNotice::registerType();
     LoadingSplash::registerType();
     Loadings::registerType();
     MainMenuManager_AP::registerType();
@@ -169,9 +182,12 @@ void registerGameTypes() {
     Destroyer::registerType();
     Destruct::registerType();
     EntryFeeGate::registerType();
+    FlightMap::registerType();
+    FlightRecorder::registerType();
     Follow_Checkpoints::registerType();
     GameManager_AP::registerType();
     HandScripts::registerType();
+    HiddenOnLevelEnd::registerType();
     LevelCompRecue::registerType();
     LevelUnlocked::registerType();
     MissionGroups::registerType();
@@ -180,6 +196,8 @@ void registerGameTypes() {
     Lvl5Scripts::registerType();
     ObjectOn::registerType();
     RotateCheckpoint::registerType();
+    RouteLine::registerType();
+    RoutePointer::registerType();
     SingleCalled::registerType();
     StoryCompletion::registerType();
     Thunder::registerType();

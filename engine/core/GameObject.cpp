@@ -139,6 +139,13 @@ GameObject* GameObject::find(std::string_view nameOrPath) {
     return nullptr;
 }
 
+GameObject* GameObject::findIncludingInactive(std::string_view name) {
+    if (GameObject* shown = find(name)) return shown;
+    for (const auto& o : Runtime::objects())
+        if (!o->destroyRequested_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
 GameObject* GameObject::findWithTag(std::string_view tag) {
     for (const auto& o : Runtime::objects())
         if (!o->destroyRequested_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
@@ -152,6 +159,10 @@ void GameObject::findGameObjectsWithTag(std::string_view tag, std::vector<GameOb
 
 void GameObject::dontDestroyOnLoad(GameObject& object) {
     object.transform_->root()->gameObject().setSceneRecursive(0);
+}
+
+void GameObject::moveToActiveScene(GameObject& object) {
+    object.transform_->root()->gameObject().setSceneRecursive(Runtime::activeScene());
 }
 
 }  // namespace sky

@@ -84,11 +84,15 @@ class GameObject final : public Object {
     // Lookups over every live object, in creation order. Active objects only.
     /// By name, or by "/"-separated path when the name holds a "/".
     static GameObject* find(std::string_view nameOrPath);
+    /// By name, shown or hidden: an active object first, else the first hidden one.
+    static GameObject* findIncludingInactive(std::string_view name);
     static GameObject* findWithTag(std::string_view tag);
     static void findGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
 
     /// Keeps the object (its root, with everything under it) across scene changes.
     static void dontDestroyOnLoad(GameObject& object);
+    /// Gives the object's root back to the active scene, to go with it (undoes dontDestroyOnLoad).
+    static void moveToActiveScene(GameObject& object);
 
   private:
     friend class Runtime;

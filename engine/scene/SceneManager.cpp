@@ -32,6 +32,8 @@ struct ManagerState {
     std::vector<std::shared_ptr<AsyncLoad>> waiting;
     std::vector<std::function<void()>> listeners;
     std::string failure;
+    std::string lastFailure;
+    int failedLoads = 0;
 };
 
 ManagerState& state() {
@@ -41,21 +43,23 @@ ManagerState& state() {
 
 std::optional<Request> requestByName(std::string_view name) {
     const int index = Content::buildIndexOf(name);
-    if (index < 0) {
-        Log::error("SCENE: no scene named \"" + std::string(name) + "\" in the build list");
-        return std::nullopt;
-    }
+    if (index < 0) return std::nullopt;
     return Request{std::string(name), index};
+}
+
+std::string unknownName(std::string_view name) {
+    return "no scene named \"" + std::string(name) + "\" in the build list";
 }
 
 std::optional<Request> requestByIndex(int index) {
     const std::string* name = Content::sceneNameAt(index);
-    if (!name) {
-        Log::error("SCENE: no scene at build index " + std::to_string(index) + " (the build list holds " +
-                   std::to_string(Content::sceneCount()) + ")");
-        return std::nullopt;
-    }
+    if (!name) return std::nullopt;
     return Request{*name, index};
+}
+
+std::string unknownIndex(int index) {
+    return "no scene at build index " + std::to_string(index) + " (the build list holds " +
+           std::to_string(Content::sceneCount()) + ")";
 }
 
 bool readScene(const std::filesystem::path& file, Json& doc, std::string& error) {
@@ -118,41 +122,69 @@ void SceneManager::settle(float progress, bool done) {
     if (done) waiting.clear();
 }
 
-void SceneManager::failed(const std::string& message) {
+void SceneManager::countFailure(const std::string& message) {
     Log::error("SCENE: " + message);
-    state().failure = message;
+    ManagerState& st = state();
+    st.failure = message;
+    st.lastFailure = message;
+    ++st.failedLoads;
+}
+
+void SceneManager::failed(const std::string& message) {
+    countFailure(message);
+    for (const auto& op : state().waiting) op->failed_ = true;
     settle(1, true);
+}
+
+void SceneManager::refuse(const std::string& message, AsyncLoad* op) {
+    // The request before it, if any, still stands.
+    countFailure(message);
+    if (op) op->done_ = op->failed_ = true;
 }
 
 void SceneManager::load(std::string_view name) {
     instance();
-    if (auto r = requestByName(name)) state().requested = std::move(*r);
+    if (auto r = requestByName(name))
+        state().requested = std::move(*r);
+    else
+        refuse(unknownName(name), nullptr);
 }
 
 void SceneManager::load(int buildIndex) {
     instance();
-    if (auto r = requestByIndex(buildIndex)) state().requested = std::move(*r);
+    if (auto r = requestByIndex(buildIndex))
+        state().requested = std::move(*r);
+    else
+        refuse(unknownIndex(buildIndex), nullptr);
 }
+
+namespace {
+
+void requestAsync(Request r, const std::shared_ptr<AsyncLoad>& op) {
+    r.async = true;
+    state().requested = std::move(r);
+    state().waiting.push_back(op);
+}
+
+}  // namespace
 
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) {
     instance();
     auto op = std::make_shared<AsyncLoad>();
-    if (auto r = requestByIndex(buildIndex)) {
-        r->async = true;
-        state().requested = std::move(*r);
-        state().waiting.push_back(op);
-    }
+    if (auto r = requestByIndex(buildIndex))
+        requestAsync(std::move(*r), op);
+    else
+        refuse(unknownIndex(buildIndex), op.get());
     return op;
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) {
     instance();
     auto op = std::make_shared<AsyncLoad>();
-    if (auto r = requestByName(name)) {
-        r->async = true;
-        state().requested = std::move(*r);
-        state().waiting.push_back(op);
-    }
+    if (auto r = requestByName(name))
+        requestAsync(std::move(*r), op);
+    else
+        refuse(unknownName(name), op.get());
     return op;
 }
 
@@ -261,6 +293,14 @@ SceneInfo SceneManager::activeScene() {
     return info;
 }
 
+int SceneManager::failedLoads() {
+    return state().failedLoads;
+}
+
+const std::string& SceneManager::lastFailure() {
+    return state().lastFailure;
+}
+
 std::string SceneManager::takeLoadFailure() {
     std::string out;
     out.swap(state().failure);
@@ -279,6 +319,8 @@ void SceneManager::reset() {
     st.waiting.clear();
     st.listeners.clear();
     st.failure.clear();
+    st.lastFailure.clear();
+    st.failedLoads = 0;
 }
 
 }  // namespace sky

@@ -8,8 +8,9 @@
 // Requests wait for the SceneChange phase of the next frame; when several are made before it, only
 // the last one counts. load() is carried out in that phase. loadAsync() reads the file in that
 // phase (progress 0.45) and puts the scene in place in the one after (isDone). An operation whose
-// request was replaced by a later one, or whose file failed to load, is done with that later change
-// or that failure; one for an unknown scene never completes.
+// request was replaced by a later one is done with that later change; one whose file failed to load,
+// or that names no scene of the build list, is done and failed. Every failed load is counted, so a
+// screen can tell the player that the scene they asked for did not come.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,11 +31,14 @@ struct SceneInfo {
 class AsyncLoad {
   public:
     bool isDone() const { return done_; }
+    /// Done without a new scene: the file did not load, or the build list holds no such scene.
+    bool failed() const { return failed_; }
     float progress() const { return done_ ? 1.0f : 0.9f * progress_; }
 
   private:
     friend class SceneManager;
     bool done_ = false;
+    bool failed_ = false;
     float progress_ = 0;
 };
 
@@ -57,6 +61,10 @@ class SceneManager final : public FrameService {
     static SceneInfo activeScene();
     /// The message of the last load that failed since the last call to `takeLoadFailure` (empty if none).
     static std::string takeLoadFailure();
+    /// Loads that failed in this run (files that did not load, unknown names and indices); it only grows.
+    static int failedLoads();
+    /// The message of the latest failed load, kept until reset (empty if none).
+    static const std::string& lastFailure();
 
     /// Called after every scene change (the app saves preferences there).
     static void onSceneChanged(std::function<void()> listener);
@@ -68,7 +76,9 @@ class SceneManager final : public FrameService {
   private:
     SceneManager() = default;
     static void settle(float progress, bool done);
+    static void countFailure(const std::string& message);
     static void failed(const std::string& message);
+    static void refuse(const std::string& message, AsyncLoad* op);
 };
 
 }  // namespace sky

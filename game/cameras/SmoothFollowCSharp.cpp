@@ -1,5 +1,6 @@
 #include "game/cameras/SmoothFollowCSharp.h"
 
+#include "engine/physics/Physics.h"
 #include "game/menus/MainMenuManager_AP.h"
 
 namespace sky {
@@ -11,7 +12,8 @@ void SmoothFollowCSharp::registerType() {
         .field("distance", &SmoothFollowCSharp::distance)
         .field("height", &SmoothFollowCSharp::height)
         .field("heightDamping", &SmoothFollowCSharp::heightDamping)
-        .field("rotationDamping", &SmoothFollowCSharp::rotationDamping);
+        .field("rotationDamping", &SmoothFollowCSharp::rotationDamping)
+        .field("groundClearance", &SmoothFollowCSharp::groundClearance);
 }
 
 void SmoothFollowCSharp::start() {
@@ -38,8 +40,19 @@ void SmoothFollowCSharp::lateUpdate() {
     const float heading = lerpAngle(self.eulerAngles().y, goal->eulerAngles().y, rotationDamping * dt);
     Vec3 p = at - quatFromEuler({0, heading, 0}) * Vec3(0, 0, distance);
     p.y = currentHeight + (wantedHeight - currentHeight) * clamp01(heightDamping * dt);
+    if (groundClearance > 0) p.y = keptAboveGround(p, at);
     self.setPosition(p);
     self.lookAt(at);
+}
+
+float SmoothFollowCSharp::keptAboveGround(const Vec3& p, const Vec3& target) const {
+    // Looked for from above both the camera and the aircraft, so ground the camera has already sunk
+    // into is still found; triggers (rings, zones) are not ground.
+    constexpr float kAbove = 200;
+    const Vec3 from(p.x, std::max(p.y, target.y) + kAbove, p.z);
+    const auto hit = Physics::raycast(from, {0, -1, 0}, 2 * kAbove + std::abs(p.y - target.y));
+    if (!hit) return p.y;
+    return std::max(p.y, hit->point.y + groundClearance);
 }
 
 }  // namespace sky

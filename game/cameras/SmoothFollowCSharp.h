@@ -1,6 +1,8 @@
 #pragma once
 // The in-flight chase camera: after every frame it follows the chosen aircraft from behind at
-// `distance`, `height` above it, easing towards its heading and height, and looks at it.
+// `distance`, `height` above it, easing towards its heading and height, and looks at it. With a
+// `groundClearance` it never goes lower than that above the ground or sea under it: its eased
+// height lags a steep dive and would otherwise sink under the runway when the aircraft levels off.
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -20,11 +22,16 @@ class SmoothFollowCSharp : public Behaviour {
     /// Easing rates, fraction per second.
     float heightDamping = 0;
     float rotationDamping = 0;
+    /// Metres kept above the first solid collider under the camera; 0 leaves the height as eased.
+    float groundClearance = 0;
 
     static constexpr int kAircraft = 7;
 
     void start() override;
     void lateUpdate() override;
+
+  private:
+    float keptAboveGround(const Vec3& p, const Vec3& target) const;
 };
 
 }  // namespace sky

@@ -212,7 +212,8 @@ void HeliController::start() {
                            ": no object tagged \"PlayerPos\"; the aircraft starts where it stands");
             }
         }
-        Spikes = GameObject::find("F");
+        // The effect is loaded hidden and shown only when fast, so a lookup of active objects would miss it.
+        Spikes = GameObject::findIncludingInactive("F");
     }
 
     upButton = GameObject::find("Upbtn");

@@ -20,6 +20,17 @@ void GameSplash_AP::registerType() {
 }
 
 void GameSplash_AP::start() {
+    begin();
+}
+
+void GameSplash_AP::onEnable() {
+    // After a failed load the next request (sliderMgr.enableSlider) starts over from here.
+    if (!rearm_) return;
+    rearm_ = false;
+    begin();
+}
+
+void GameSplash_AP::begin() {
     loadingSlider = getComponent<Slider>();
     if (!loadingSlider)
         Log::error("MENU: " + gameObject().path() + ": GameSplash_AP needs a Slider on its object");
@@ -37,8 +48,20 @@ void GameSplash_AP::start() {
 }
 
 void GameSplash_AP::update() {
+    if (loading && loading->failed()) return giveUp();
     // Also while time stands still, when the routine's poll never comes round.
     if (loading && loading->isDone()) finish();
+}
+
+void GameSplash_AP::giveUp() {
+    // The scene did not come: the player stays where they asked from, and the slider (with the root it
+    // sits in) belongs to that scene again, hidden until the next request.
+    loading.reset();
+    Time::setTimeScale(1);
+    if (GameObject* root = kept_.get()) GameObject::moveToActiveScene(*root);
+    rearm_ = true;
+    setEnabled(false);
+    gameObject().setActive(false);
 }
 
 void GameSplash_AP::finish() {
@@ -63,6 +86,7 @@ Routine GameSplash_AP::loading_slider() {
 Routine GameSplash_AP::LoadNextLevel() {
     loading = SceneManager::loadAsync(sliderMgr::levelIndex);
     while (!loading->isDone()) co_await seconds(kPollPeriod);
+    if (loading->failed()) co_return;  // update gives up
     // Only here: a new scene that slows time down in its first frame keeps its slow motion, since
     // this poll does not come round before the object is gone.
     Time::setTimeScale(1);

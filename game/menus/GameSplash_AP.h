@@ -28,6 +28,7 @@ class GameSplash_AP : public Behaviour {
     static constexpr float kPollPeriod = 0.01f;
 
     void start() override;
+    void onEnable() override;
     void update() override;
 
     void loading_delay();
@@ -37,12 +38,15 @@ class GameSplash_AP : public Behaviour {
     Routine LoadNextLevel();
 
   private:
+    void begin();
     void finish();
+    void giveUp();
 
     /// The root kept across the scene change: this object, or the root above it when the slider
     /// sits inside another object (the engine keeps whole roots).
     Ref<GameObject> kept_;
     bool adsAllowed_ = false;
+    bool rearm_ = false;  // a load failed; the next enabling begins again
 };
 
 }  // namespace sky

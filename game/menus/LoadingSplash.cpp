@@ -25,7 +25,9 @@ void LoadingSplash::update() {
     } else {
         const int here = SceneManager::activeScene().buildIndex;
         if (here >= 0) {
-            SceneManager::load(here + 1);
+            // Asked once: a next scene that does not load would fail again every frame.
+            if (!asked_) SceneManager::load(here + 1);
+            asked_ = true;
         } else if (!warnedNoBuildIndex_) {
             // A splash opened from a file outside the build list has no next scene; loading
             // index 0 would only start the game over.

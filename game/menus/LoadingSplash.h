@@ -25,6 +25,7 @@ class LoadingSplash : public Behaviour {
   private:
     Ref<Image> bar_;
     bool warnedNoBuildIndex_ = false;
+    bool asked_ = false;
 };
 
 }  // namespace sky

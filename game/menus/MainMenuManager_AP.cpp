@@ -494,6 +494,12 @@ void MainMenuManager_AP::_GlowChecking() {
     }
 }
 
+int MainMenuManager_AP::priceOnShow() const {
+    int n = 2;
+    while (n <= kAircraft && !shownInScene(slots_[n].preview)) ++n;
+    return n > kAircraft ? 0 : kPrices[n];
+}
+
 void MainMenuManager_AP::Buyplane() {
     clickSound();
     int n = 2;

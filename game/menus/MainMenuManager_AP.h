@@ -113,6 +113,9 @@ class MainMenuManager_AP : public Behaviour {
     void Airplane6();
     void Buyplane();
 
+    /// Cash price of the aircraft on show that Buyplane would buy; 0 when none is for sale.
+    int priceOnShow() const;
+
   private:
     /// What belongs to aircraft N (1 … 6) of the selection screen.
     struct AircraftSlot {

@@ -139,13 +139,15 @@ TEST_F(Headless, AnUnknownStartSceneExitsWithStatusTwo) {
     EXPECT_NE(r.err.find("Nowhere"), std::string::npos) << r.err;
 }
 
-TEST_F(Headless, ALoadFailingDuringTheRunExitsWithStatusTwo) {
+TEST_F(Headless, ALoadFailingDuringTheRunKeepsThePlayerInTheScene) {
     options.scene = "Probe";
-    options.script =
-        script(R"([{"call": {"object": "Counter", "method": "loadScene", "arg": "Broken"}}, {"frames": 3}])");
+    options.script = script(R"([{"call": {"object": "Counter", "method": "loadScene", "arg": "Broken"}},
+        {"frames": 3},
+        {"expect": {"scene": "Probe", "log": "Broken.json: Counter: ProbeCounter.speed"}}])");
     const Result r = run();
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("Broken.json: Counter: ProbeCounter.speed"), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(r.out.back(), "1 passed, 0 failed");
 }
 
 TEST_F(Headless, AutopilotAndScreenshotAreNotRunnableYet) {

@@ -277,14 +277,16 @@ TEST_F(ScenarioRun, ABrokenStartSceneAbortsTheRun) {
     EXPECT_TRUE(r.lines.empty());
 }
 
-TEST_F(ScenarioRun, ALoadThatFailsInAFrameAbortsTheRun) {
+TEST_F(ScenarioRun, ALoadThatFailsInAFrameKeepsTheRunGoingInTheOldScene) {
+    // As in the window: the error line is logged and the player stays where they were.
     const ScenarioRunResult r =
         run(R"([{"scene": "Probe"}, {"call": {"object": "Counter", "method": "loadScene", "arg": "Broken"}},
-                          {"frames": 5}, {"expect": {"scene": "Probe"}}])");
-    EXPECT_TRUE(r.outcome.aborted);
-    EXPECT_NE(r.outcome.abortMessage.find("Broken.json: Counter: ProbeCounter.speed"), std::string::npos)
-        << r.outcome.abortMessage;
-    EXPECT_EQ(r.frames, 1);
+                          {"frames": 5},
+                          {"expect": {"scene": "Probe", "log": "Broken.json: Counter: ProbeCounter.speed"}}])");
+    EXPECT_FALSE(r.outcome.aborted) << r.outcome.abortMessage;
+    EXPECT_EQ(r.outcome.passed, 1);
+    EXPECT_EQ(r.outcome.failed, 0);
+    EXPECT_EQ(r.frames, 5);
 }
 
 TEST_F(ScenarioRun, TheFrameLimitStopsTheScriptAsAFailure) {

@@ -51,6 +51,32 @@ TEST_F(LookupTest, FindSeesActiveObjectsByNameOrPath) {
     EXPECT_EQ(GameObject::find("Dup"), dupLater);
 }
 
+TEST_F(LookupTest, FindIncludingInactivePrefersAShownObjectThenTakesAHiddenOne) {
+    GameObject* root = GameObject::create("Root");
+    GameObject* off = childOf(root, "Off");
+    GameObject* inner = childOf(off, "Inner");
+    off->setActive(false);
+    GameObject* hiddenDup = GameObject::create("Dup");
+    hiddenDup->setActive(false);
+    GameObject* shownDup = GameObject::create("Dup");
+    GameObject* gone = GameObject::create("Gone");
+    gone->setActive(false);
+    Runtime::destroy(gone);
+    frames(1);
+
+    const struct {
+        const char* query;
+        GameObject* want;
+    } cases[] = {
+        {"Root", root},    {"Off", off},      {"Inner", inner},
+        {"Dup", shownDup}, {"Gone", nullptr}, {"Nope", nullptr},
+    };
+    for (const auto& k : cases) EXPECT_EQ(GameObject::findIncludingInactive(k.query), k.want) << k.query;
+    shownDup->setActive(false);
+    EXPECT_EQ(GameObject::findIncludingInactive("Dup"), hiddenDup)
+        << "the first hidden one in creation order";
+}
+
 TEST_F(LookupTest, FindWithTagSeesActiveObjectsOnly) {
     auto tagged = [](const std::string& name, const std::string& tag) {
         GameObject* go = GameObject::create(name);

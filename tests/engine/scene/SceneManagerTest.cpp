@@ -127,8 +127,12 @@ TEST_P(UnknownSceneTest, IsOneErrorLineAndChangesNothing) {
     EXPECT_EQ(Log::errorCount(), 2u);
     EXPECT_EQ(SceneManager::activeScene().handle, runway.handle);
     EXPECT_EQ(Runtime::objects().size(), objects);
-    EXPECT_FALSE(op->isDone());  // no scene will ever come for it
-    EXPECT_TRUE(SceneManager::takeLoadFailure().empty());
+    // No scene will ever come for it, and whoever waits is told so at once.
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->failed());
+    EXPECT_EQ(SceneManager::failedLoads(), 3);
+    EXPECT_NE(SceneManager::lastFailure().find(c.message), std::string::npos);
+    EXPECT_NE(SceneManager::takeLoadFailure().find(c.message), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,8 +193,19 @@ TEST_F(SceneManagerTest, AFailedAsyncLoadIsOverAndKeepsTheOldScene) {
     frame();
     frame();
     EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->failed());
     EXPECT_EQ(SceneManager::activeScene().name, "Hangar");
+    EXPECT_EQ(SceneManager::failedLoads(), 1);
+    EXPECT_NE(SceneManager::lastFailure().find("Broken.json"), std::string::npos);
     EXPECT_NE(SceneManager::takeLoadFailure().find("Probe.litres"), std::string::npos);
+    EXPECT_FALSE(SceneManager::lastFailure().empty()) << "kept for screens that look later";
+
+    auto good = SceneManager::loadAsync("Runway");
+    frame();
+    frame();
+    EXPECT_TRUE(good->isDone());
+    EXPECT_FALSE(good->failed());
+    EXPECT_EQ(SceneManager::failedLoads(), 1);
 }
 
 TEST_F(SceneManagerTest, ListenersRunAfterEachChange) {

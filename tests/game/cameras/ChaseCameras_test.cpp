@@ -92,6 +92,37 @@ TEST_F(ChaseCamerasTest, HeightEasesTowardsTheWantedHeight) {
     }
 }
 
+TEST_F(ChaseCamerasTest, WithAClearanceItStaysAboveTheRunwayBehindALowAircraft) {
+    // The aircraft just past the end of a raised runway, low over the ground beyond it: the wanted
+    // height (5) lies inside the runway block under the camera (top at 10).
+    const struct {
+        float clearance;
+        bool runwayIsTrigger;
+        float wantY;
+    } cases[] = {
+        {0, false, 5},         // as eased: inside the runway
+        {1.5f, false, 11.5f},  // kept above it
+        {1.5f, true, 5},       // a trigger volume is not ground
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clearance);
+        SCOPED_TRACE(c.runwayIsTrigger);
+        TearDown();
+        SetUp();
+        load("chase_cameras.json", [&](Json& doc) {
+            componentIn(doc, "Chase", "SmoothFollowCSharp")["groundClearance"] = c.clearance;
+            doc["objects"].push_back(
+                {{"name", "Runway"},
+                 {"transform", {{"position", {0, 8, -55}}}},
+                 {"components",
+                  {{{"type", "BoxCollider"}, {"size", {40, 4, 100}}, {"isTrigger", c.runwayIsTrigger}}}}});
+        });
+        frames(3);
+        EXPECT_NEAR(chase().position().y, c.wantY, 1e-3);
+        EXPECT_NEAR(chase().position().z, -10, 1e-3) << "still behind at its distance";
+    }
+}
+
 TEST_F(ChaseCamerasTest, FixedTargetIsLookedAtWithoutMoving) {
     load("chase_cameras.json");
     frames(3);

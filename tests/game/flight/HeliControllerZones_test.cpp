@@ -261,6 +261,7 @@ TEST_P(MissionsStartTest, MissionsModeStartsAtThePlayerPoseFromTheSecondLevelAnd
     pose->transform().setPosition({25, 2, 40});
     pose->transform().setEulerAngles({0, 90, 0});
     GameObject* spikes = GameObject::create("F");
+    spikes->setActive(levels == 1);  // the level content loads it hidden; found either way
     frame();
     const bool moved = levels > 1;
     EXPECT_EQ(heli->playerPosition.get(), moved ? &pose->transform() : nullptr);

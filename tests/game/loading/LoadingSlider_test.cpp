@@ -107,6 +107,26 @@ TEST_F(LoadingSliderTest, ContinueFlagClearsAfterPoint9SecondsWhenTheLoadHangs) 
     EXPECT_NE(errorLines().find("build index 99"), std::string::npos) << errorLines();
 }
 
+TEST_F(LoadingSliderTest, AFailedLoadLeavesTheSliderHiddenInItsSceneReadyForTheNextRequest) {
+    errorsExpected = true;
+    open("Menu");
+    frame();
+    manager().enableSlider(99);
+    frames(3);
+    EXPECT_EQ(sceneName(), "Menu");
+    GameObject& slider = object("LoadingCanvas/LoadingSlider");
+    EXPECT_FALSE(slider.activeSelf()) << "the player is not left behind a loading bar";
+    EXPECT_FALSE(slider.getComponent<GameSplash_AP>()->enabled());
+    EXPECT_EQ(object("LoadingCanvas").scene(), SceneManager::activeScene().handle)
+        << "back in the scene, to go with it";
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    manager().enableSlider(kLevelWithSlider);
+    ASSERT_TRUE(framesUntilScene("LevelWithSlider", 10));
+    frame();
+    EXPECT_EQ(find("LoadingCanvas"), nullptr);
+}
+
 TEST_F(LoadingSliderTest, ContinueFlagIsNotTouchedOutsideTheClassicMenu) {
     GameManager_AP::isLevel_Continue = true;
     open("LevelWithSlider");

@@ -28,6 +28,17 @@ TEST_F(StartSplashTest, FillsThenLoadsTheNextBuildIndex) {
     EXPECT_NE(find("In MainMenu"), nullptr);
 }
 
+TEST_F(StartSplashTest, ANextSceneThatDoesNotLoadIsAskedForOnce) {
+    errorsExpected = true;
+    Content::setBuildList({"Splash", "Nowhere"});  // no file for the scene after the splash
+    open("Splash");
+    runUntil(4);
+    EXPECT_EQ(sceneName(), "Splash");
+    EXPECT_EQ(Log::errorCount(), 1u) << errorLines();
+    EXPECT_EQ(SceneManager::failedLoads(), 1);
+    EXPECT_NE(errorLines().find("Nowhere.json"), std::string::npos) << errorLines();
+}
+
 TEST_F(StartSplashTest, SplashOutsideTheBuildListDoesNotStartTheGameOver) {
     errorsExpected = true;
     std::string error;

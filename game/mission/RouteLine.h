@@ -1,0 +1,27 @@
+#pragma once
+// A thin line in the world from the aircraft to the next route item, so a missed ring can be found
+// again from any view; gone once the level has ended. Its object carries a unit box mesh; the line is that
+// box stretched between the two points, starting `gap` metres out from the aircraft so it does not stick out
+// of its tail.
+#include "engine/core/Core.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace sky {
+
+class RouteLine : public Behaviour {
+  public:
+    static void registerType();
+
+    /// Metres across.
+    float width = 0.15f;
+    /// Metres left free in front of the aircraft.
+    float gap = 6;
+
+    void start() override;
+    void lateUpdate() override;
+
+  private:
+    Ref<MeshRenderer> renderer_;
+};
+
+}  // namespace sky

@@ -1,0 +1,142 @@
+// What brings a lost player back to the route: the HUD arrow towards the next shown route item with
+// its distance and climb, the line in the world to that item, and the altitude read-out.
+#include <cmath>
+
+#include "game/flight/AltitudeReadout.h"
+#include "game/mission/RouteLine.h"
+#include "game/mission/RoutePointer.h"
+#include "tests/game/mission/LevelFixture.h"
+
+namespace sky::test {
+namespace {
+
+class RouteGuideTest : public LevelTest {
+  protected:
+    void loadGuided() {
+        load([&](Json& doc) {
+            addFixture(doc, "route.json");
+            componentIn(doc, "Level", "GameManager_AP")["isPlaying"] = false;  // flown by the test
+            doc["objects"].push_back(
+                {{"name", "Guide"},
+                 {"components",
+                  {{{"type", "RectTransform"}},
+                   {{"type", "RoutePointer"},
+                    {"arrow", {{"ref", "Guide/Arrow"}}},
+                    {"readout", {{"ref", "Guide/Readout"}, {"component", "Text"}}}}}},
+                 {"children",
+                  {{{"name", "Arrow"}, {"components", {{{"type", "RectTransform"}}}}},
+                   {{"name", "Readout"},
+                    {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}}}}});
+            doc["objects"].push_back(
+                {{"name", "Line"},
+                 {"components",
+                  {{{"type", "MeshRenderer"}, {"mesh", {{"kind", "box"}, {"size", {1, 1, 1}}}}},
+                   {{"type", "RouteLine"}}}}});
+            doc["objects"].push_back(
+                {{"name", "Altitude"},
+                 {"components",
+                  {{{"type", "Text"}},
+                   {{"type", "AltitudeReadout"}, {"text", {{"ref", "Altitude"}, {"component", "Text"}}}}}}});
+        });
+        pointer = object("Guide")->getComponent<RoutePointer>();
+        frames(2);
+    }
+    void place(const Vec3& at, float heading) {
+        GameObject* aircraft = object("Aircraft");
+        aircraft->transform().setPosition(at);
+        aircraft->transform().setEulerAngles({0, heading, 0});
+        frames(12);  // the altitude sample comes every 0.1 s
+    }
+    /// Where the arrow's tip points on the screen (x right, y up).
+    Vec2 arrowTip() const {
+        const Vec3 up = object("Guide/Arrow")->transform().rotation() * Vec3(0, 1, 0);
+        return {up.x, up.y};
+    }
+
+    RoutePointer* pointer = nullptr;
+};
+
+TEST_F(RouteGuideTest, TheArrowTurnsTowardsTheNextItemAndSaysHowFarAndHowHigh) {
+    loadGuided();
+    // Item0 stands at (0, 50, 100).
+    const struct {
+        Vec3 at;
+        float heading;
+        float bearing;
+        const char* readout;
+    } cases[] = {
+        {{0, 50, 0}, 0, 0, "100 m"},               // dead ahead, level
+        {{100, 40, 100}, 0, -90, "100 m  UP 10"},  // off to the left, above
+        {{0, 60, 0}, 90, -90, "100 m  DOWN 10"},   // facing east: the item is to the left
+        {{-100, 48, 100}, 180, -90, "100 m"},      // facing south: east is to the left; 2 m is level
+        {{0, 50, 30}, -45, 45, "70 m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readout);
+        place(c.at, c.heading);
+        EXPECT_NEAR(pointer->bearing, c.bearing, 1.0f);
+        const float rad = glm::radians(c.bearing);
+        EXPECT_NEAR(arrowTip().x, std::sin(rad), 0.03f);
+        EXPECT_NEAR(arrowTip().y, std::cos(rad), 0.03f);
+        EXPECT_EQ(text("Guide/Readout"), c.readout);
+        EXPECT_TRUE(shown("Guide/Arrow"));
+    }
+    place({0, 50, 200}, 0);  // past it
+    EXPECT_NEAR(std::abs(pointer->bearing), 180, 1.0f);
+}
+
+TEST_F(RouteGuideTest, BothFollowTheRouteAndGoWhenThereIsNothingToFlyTo) {
+    loadGuided();
+    place({0, 50, 0}, 0);
+    const MeshRenderer* line = object("Line")->getComponent<MeshRenderer>();
+    const Transform& lineT = object("Line")->transform();
+    EXPECT_TRUE(line->enabled());
+    EXPECT_NEAR(lineT.localScale().z, 100 - 6, 1e-3) << "the gap in front of the aircraft is left free";
+    EXPECT_NEAR(glm::length(lineT.position() - Vec3(0, 50, 53)), 0, 1e-3);
+
+    // Item0 taken: Item1 at (0, 50, 200) is next, and the line reaches it.
+    setShown("Route/Item0", false);
+    setShown("Route/Item1", true);
+    frames(2);
+    EXPECT_EQ(text("Guide/Readout"), "200 m");
+    EXPECT_NEAR(lineT.localScale().z, 200 - 6, 1e-3);
+    const Vec3 along = lineT.forward();
+    EXPECT_NEAR(along.z, 1, 1e-3);
+
+    // Straight below: still a line (lookAt needs another up).
+    object("Aircraft")->transform().setPosition({0, 150, 200});
+    frames(2);
+    EXPECT_NEAR(lineT.localScale().z, 100 - 6, 1e-3);
+    EXPECT_NEAR(lineT.forward().y, -1, 1e-3);
+
+    // Nothing shown: no arrow, no text, no line.
+    setShown("Route/Item1", false);
+    frames(2);
+    EXPECT_FALSE(shown("Guide/Arrow"));
+    EXPECT_EQ(text("Guide/Readout"), "");
+    EXPECT_FALSE(line->enabled());
+
+    // The route back, but the level over: no line.
+    setShown("Route/Item2", true);
+    frames(2);
+    EXPECT_TRUE(shown("Guide/Arrow"));
+    EXPECT_TRUE(line->enabled());
+    GameManager_AP::isFailed = true;
+    frames(2);
+    EXPECT_FALSE(line->enabled());
+}
+
+TEST_F(RouteGuideTest, TheAltitudeIsShownInWholeMetresNeverBelowZero) {
+    loadGuided();
+    const struct {
+        float y;
+        const char* shown;
+    } cases[] = {{50, "050"}, {123.6f, "124"}, {2.4f, "002"}, {-3, "000"}, {1250, "1250"}};
+    for (const auto& c : cases) {
+        place({0, c.y, 0}, 0);
+        EXPECT_EQ(text("Altitude"), c.shown) << c.y;
+    }
+}
+
+}  // namespace
+}  // namespace sky::test
