@@ -25,6 +25,7 @@
 #include "game/flight/BlastExplosion.h"
 #include "game/flight/FuelHandling.h"
 #include "game/flight/Fuel_count_down.h"
+#include "game/flight/GroundShadow.h"
 #include "game/flight/HeliController.h"
 #include "game/flight/HeliGhumayoo.h"
 #include "game/flight/JoyBtns_On.h"
@@ -147,6 +148,7 @@ void registerGameTypes() {
     BlastExplosion::registerType();
     FuelHandling::registerType();
     Fuel_count_down::registerType();
+    GroundShadow::registerType();
     HeliController::registerType();
     HeliGhumayoo::registerType();
     JoyBtns_On::registerType();

@@ -1,8 +1,10 @@
-// What brings a lost player back to the route: the HUD arrow towards the next shown route item with
-// its distance and climb, the line in the world to that item, and the altitude read-out.
+// What brings a lost player back to the route and tells them their height: the HUD arrow towards the
+// next shown route item with its distance and climb, the line in the world to that item, the
+// altitude read-out and the shadow laid on the ground below the aircraft.
 #include <cmath>
 
 #include "game/flight/AltitudeReadout.h"
+#include "game/flight/GroundShadow.h"
 #include "game/mission/RouteLine.h"
 #include "game/mission/RoutePointer.h"
 #include "tests/game/mission/LevelFixture.h"
@@ -136,6 +138,44 @@ TEST_F(RouteGuideTest, TheAltitudeIsShownInWholeMetresNeverBelowZero) {
         place({0, c.y, 0}, 0);
         EXPECT_EQ(text("Altitude"), c.shown) << c.y;
     }
+}
+
+TEST_F(RouteGuideTest, TheShadowLiesFlatOnTheGroundBelowAndShrinksWithHeight) {
+    loadScene(Json::array({
+        {{"name", "Ground"},
+         {"transform", {{"position", {0, -1, 0}}}},
+         {"components", {{{"type", "BoxCollider"}, {"size", {200, 2, 200}}}}}},
+        {{"name", "Plane"},
+         {"transform", {{"position", {10, 40, 20}}, {"euler", {20, 90, 15}}}},
+         {"components", {{{"type", "BoxCollider"}, {"size", {4, 1, 6}}}}},
+         {"children",
+          {{{"name", "Shadow"},
+            {"transform", {{"position", {0, -1.5, 0}}, {"scale", {2, 1, 4}}}},
+            {"components",
+             {{{"type", "MeshRenderer"}, {"mesh", {{"kind", "cylinder"}, {"radius", 0.5}, {"height", 0.02}}}},
+              {{"type", "GroundShadow"}, {"fadeHeight", 100}, {"smallest", 0.5}}}}}}}},
+    }));
+    frames(2);
+    const Transform& shadow = object("Plane/Shadow")->transform();
+    const MeshRenderer* drawn = object("Plane/Shadow")->getComponent<MeshRenderer>();
+    const struct {
+        Vec3 at;
+        float scale;  // of its size at the ground
+    } cases[] = {{{10, 40, 20}, 0.8f}, {{-30, 100, 5}, 0.5f}, {{0, 300, 0}, 0.5f}, {{0, 2, 0}, 0.99f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.y);
+        object("Plane")->transform().setPosition(c.at);
+        frames(1);
+        EXPECT_TRUE(drawn->enabled());
+        EXPECT_NEAR(glm::length(shadow.position() - Vec3(c.at.x, 0.05f, c.at.z)), 0, 1e-3);
+        EXPECT_NEAR((shadow.rotation() * Vec3(0, 1, 0)).y, 1, 1e-4) << "flat whatever the attitude";
+        EXPECT_NEAR((shadow.rotation() * Vec3(0, 0, 1)).x, 1, 1e-3) << "turned with the heading";
+        EXPECT_NEAR(shadow.localScale().x, 2 * c.scale, 0.01f);
+        EXPECT_NEAR(shadow.localScale().z, 4 * c.scale, 0.02f);
+    }
+    object("Plane")->transform().setPosition({500, 40, 0});  // off the edge of the ground
+    frames(1);
+    EXPECT_FALSE(drawn->enabled());
 }
 
 }  // namespace
