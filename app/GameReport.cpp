@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "game/mission/GameManager_AP.h"
 
 namespace sky {
@@ -11,10 +9,9 @@ namespace {
 
 // The level manager pays the reward or shows the failure once, in an update after the outcome.
 bool levelHandledOutcome() {
-    for (const auto& object : Runtime::objects())
-        if (const auto* manager = object->getComponent<GameManager_AP>())
-            return GameManager_AP::isComplete ? !manager->isCompleteOnce : !manager->isFailedOnce;
-    return true;
+    const GameManager_AP* manager = GameManager_AP::instance.get();
+    if (!manager) return true;
+    return GameManager_AP::isComplete ? !manager->isCompleteOnce : !manager->isFailedOnce;
 }
 
 }  // namespace
