@@ -32,7 +32,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
         "it lasts " +
         std::to_string(AppOptions::kDefaultFrames) +
         " frames. With --autopilot it lasts until the level completes or fails and\n"
-        "has paid its reward (or until --frames/--seconds, when sooner).\n"
+        "has acted on it (reward paid, progress stored), or until --frames/--seconds if sooner.\n"
         "Exit status: 0 fine, 1 a scenario check failed, 2 bad command line or input.");
 
     std::string size;
