@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations written in scene files by name ("solidColor", "leftToRight"): one list of names per
 // enumeration, in the order of its values.
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,12 @@ template <class E>
 Json encodeNamed(E value, std::span<const std::string_view> names) {
     return std::string(names[std::size_t(value)]);
 }
+
+/// The nine points of a box, upper left to lower right, as scene files name text anchors and
+/// alignments.
+inline constexpr std::array<std::string_view, 9> kBoxPointNames = {
+    "upperLeft",   "upperCenter", "upperRight",  "middleLeft", "middleCenter",
+    "middleRight", "lowerLeft",   "lowerCenter", "lowerRight"};
 
 /// Specialised for each enumeration a scene file writes by name: `names`, an array in the order of
 /// its values, and `ignoreCase`. The field codec then reads and writes it with no more code.

@@ -37,9 +37,7 @@ struct EnumNames<LightType> {
 };
 template <>
 struct EnumNames<TextAnchor> {
-    static constexpr std::array<std::string_view, 9> names = {"upperLeft",  "upperCenter",  "upperRight",
-                                                              "middleLeft", "middleCenter", "middleRight",
-                                                              "lowerLeft",  "lowerCenter",  "lowerRight"};
+    static constexpr std::array<std::string_view, 9> names = kBoxPointNames;
     static constexpr bool ignoreCase = false;
 };
 

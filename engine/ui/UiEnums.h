@@ -57,9 +57,7 @@ struct EnumNames<FillOrigin> {
 };
 template <>
 struct EnumNames<TextAlignment> {
-    static constexpr std::array<std::string_view, 9> names = {"upperLeft",  "upperCenter",  "upperRight",
-                                                              "middleLeft", "middleCenter", "middleRight",
-                                                              "lowerLeft",  "lowerCenter",  "lowerRight"};
+    static constexpr std::array<std::string_view, 9> names = kBoxPointNames;
     static constexpr bool ignoreCase = true;
 };
 template <>
