@@ -40,11 +40,7 @@ class PilotRun : public ::testing::Test {
         ASSERT_TRUE(startApp(options, pilot.wrap(input), error)) << error;
         ASSERT_TRUE(loadFirstScene((fixture / scene).string(), error)) << error;
     }
-    void TearDown() override {
-        Runtime::clear();
-        Input::setSource(nullptr);
-        Prefs::detach();
-    }
+    void TearDown() override { Runtime::startApplication(); }
 
     void frame() { Runtime::frame(kDt); }
     void runFor(float seconds) {

@@ -142,11 +142,7 @@ const Broken kBroken[] = {
 
 class LevelCheck : public ::testing::Test {
   protected:
-    void TearDown() override {
-        Runtime::clear();
-        Input::setSource(nullptr);
-        Prefs::detach();
-    }
+    void TearDown() override { Runtime::startApplication(); }
 
     /// A content folder sharing the shipped files, with its own copy of the mission 1 scene and
     /// of the sounds folder (less `missingSound`).
