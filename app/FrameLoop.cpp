@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -38,7 +39,10 @@ namespace {
 std::int64_t framesCovering(double seconds, float frameSeconds) {
     if (!(seconds > 0)) return 0;
     // The tolerance keeps 0.5 s at 60 fps at 30 frames despite the rounding of 1/60 to a float.
-    return std::int64_t(std::ceil(seconds / double(frameSeconds) - 1e-4));
+    const double frames = std::ceil(seconds / double(frameSeconds) - 1e-4);
+    // Beyond what a 64-bit count holds (a scenario may wait 1e300 s) the conversion would be undefined.
+    constexpr double kCountable = 9.2e18;
+    return frames < kCountable ? std::int64_t(frames) : std::numeric_limits<std::int64_t>::max();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/ConditionParser.h"
+#include "engine/scene/JsonFile.h"
 
 namespace sky {
 namespace {
@@ -387,15 +388,7 @@ bool parseScenarioText(std::string_view text, const std::string& label, Scenario
         return false;
     }
     Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        if (const auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos)
-            what.erase(0, end + 2);
-        error = label + ": not JSON: " + what;
-        return false;
-    }
+    if (!parseJsonText(text, label, doc, error)) return false;
     if (!doc.is_array()) {
         error = label + ": expected a JSON array of steps, e.g. [{\"wait\": 1}]";
         return false;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 namespace sky {
 namespace {
@@ -11,7 +12,8 @@ constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
 // Builds the document like Json::parse, and on failure keeps where it happened: the byte offset
 // and the location in the document ("objects[0].transform.position[1]"). A number too large for
-// a double (1e999) is such a failure too.
+// a double (1e999) is such a failure too, and so is a key given twice in one object, which would
+// otherwise drop one of its values without a word.
 class LocatingParser final : public nlohmann::json_sax<Json> {
   public:
     explicit LocatingParser(Json& out) : dom_(out, false) {}
@@ -27,11 +29,19 @@ class LocatingParser final : public nlohmann::json_sax<Json> {
     bool binary(binary_t& v) override { return value() && dom_.binary(v); }
     bool start_object(std::size_t n) override {
         value();
-        levels_.push_back({false, 0, {}});
+        levels_.push_back({false, 0, {}, {}});
         return dom_.start_object(n);
     }
     bool key(string_t& k) override {
-        levels_.back().key = k;
+        Level& level = levels_.back();
+        if (!level.keys.insert(k).second) {
+            level.key.clear();  // names the object holding the key twice, not the key
+            duplicated = true;
+            duplicate = k;
+            location = where();
+            return false;
+        }
+        level.key = k;
         return dom_.key(k);
     }
     bool end_object() override {
@@ -40,7 +50,7 @@ class LocatingParser final : public nlohmann::json_sax<Json> {
     }
     bool start_array(std::size_t n) override {
         value();
-        levels_.push_back({true, 0, {}});
+        levels_.push_back({true, 0, {}, {}});
         return dom_.start_array(n);
     }
     bool end_array() override {
@@ -61,12 +71,15 @@ class LocatingParser final : public nlohmann::json_sax<Json> {
     std::size_t byte = 0;
     std::string reason;
     std::string location;
+    bool duplicated = false;
+    std::string duplicate;  // the key that came twice
 
   private:
     struct Level {
         bool array;
         std::size_t started;  // elements begun so far
         std::string key;
+        std::unordered_set<std::string> keys;  // of an object, so far
     };
 
     bool value() {
@@ -92,6 +105,13 @@ class LocatingParser final : public nlohmann::json_sax<Json> {
     std::vector<Level> levels_;
 };
 
+// Keys come from the file: escaped, and cut short so one bad key cannot flood the log.
+std::string quotedKey(const std::string& key) {
+    constexpr std::size_t kShown = 60;
+    const auto text = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...\"";
+}
+
 }  // namespace
 
 bool readJsonFile(const std::filesystem::path& file, const std::string& label, Json& out,
@@ -113,12 +133,25 @@ bool readJsonFile(const std::filesystem::path& file, const std::string& label, J
         error = label + ": cannot be read";
         return false;
     }
+    return parseJsonText(text.str(), label, out, error);
+}
+
+bool parseJsonText(std::string_view text, const std::string& label, Json& out, std::string& error) {
+    // The parser stops at a NUL byte as at the end of the text, so whatever follows would pass unseen.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        error = label + ": not valid JSON at byte " + std::to_string(nul + 1) + ": a NUL byte";
+        return false;
+    }
     try {
         Json doc;
         LocatingParser parser(doc);
-        if (!Json::sax_parse(text.str(), &parser)) {
-            error = label + ": not valid JSON at byte " + std::to_string(parser.byte) +
-                    (parser.location.empty() ? "" : " (" + parser.location + ")") + ": " + parser.reason;
+        if (!Json::sax_parse(text, &parser)) {
+            if (parser.duplicated)
+                error = label + ": key " + quotedKey(parser.duplicate) + " is given twice" +
+                        (parser.location.empty() ? "" : " (in " + parser.location + ")");
+            else
+                error = label + ": not valid JSON at byte " + std::to_string(parser.byte) +
+                        (parser.location.empty() ? "" : " (" + parser.location + ")") + ": " + parser.reason;
             return false;
         }
         out = std::move(doc);

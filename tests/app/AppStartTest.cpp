@@ -122,6 +122,9 @@ TEST_F(AppTest, TheLinkTableComesFromTheContentFolder) {
         {"not an object", R"(["https://example.org/p"])", false, ""},
         {"an address that is not a text", R"({"privacy": 3})", false, ""},
         {"truncated", R"({"privacy": "https://exa)", false, ""},
+        // Which of the two would be opened must not be left to the parser.
+        {"a key given twice", R"({"privacy": "https://example.org/p", "privacy": "https://example.org/q"})",
+         false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

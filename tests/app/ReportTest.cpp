@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "app/FrameLoop.h"
 #include "app/FrameTimes.h"
 #include "app/Report.h"
@@ -70,6 +73,14 @@ TEST(FrameLimit, TheStricterOfFramesAndSeconds) {
     EXPECT_EQ(frameLimitOf(100, 1.0, 1 / 60.f), 60);
     EXPECT_EQ(frameLimitOf(10, 1.0, 1 / 60.f), 10);
     EXPECT_EQ(frameLimitOf(std::nullopt, 0.0, 1 / 60.f), 0);
+}
+
+TEST(FrameLimit, AWaitBeyondAnyFrameCountIsEndlessNotNegative) {
+    // A scenario may ask for any finite wait; more frames than a 64-bit count holds is simply forever.
+    const FrameLoop loop(1 / 60.f, std::nullopt);
+    const auto endless = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(loop.framesFor(1e300), endless);
+    EXPECT_EQ(loop.framesFor(std::numeric_limits<double>::max()), endless);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 struct BrokenCase {
     const char* name;
-    const char* text;
+    std::string text;
     std::vector<const char*> parts;  // each must be in the message
 };
 
@@ -39,8 +39,15 @@ std::string caseName(const ::testing::TestParamInfo<BrokenCase>& info) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenScenario,
     ::testing::Values(
-        BrokenCase{"NotJson", "[{\"wait\": 1},", {"not JSON", "line 1"}},
-        BrokenCase{"Empty", "", {"not JSON"}},
+        BrokenCase{"NotJson", "[{\"wait\": 1},", {"not valid JSON", "line 1"}},
+        BrokenCase{"Empty", "", {"not valid JSON"}},
+        BrokenCase{"NumberOverflow", "[{\"wait\": 1e999}]", {"not valid JSON at byte", "number overflow"}},
+        BrokenCase{"NulThenGarbage",
+                   std::string("[{\"wait\": 1}]\0[{\"frames\": \"x\"}]", 31),
+                   {"byte 14", "NUL byte"}},
+        BrokenCase{"DuplicateKey",
+                   "[{\"wait\": 1}, {\"frames\": 1, \"frames\": 2}]",
+                   {"\"frames\"", "twice", "[1]"}},
         BrokenCase{"NotAnArray", "{\"wait\": 1}", {"expected a JSON array"}},
         BrokenCase{"StepNotObject", "[{\"wait\": 1}, 3]", {"step 2", "expected an object"}},
         BrokenCase{"UnknownStepKey",

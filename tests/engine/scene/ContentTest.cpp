@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadList{"not_text", "scenes[1]: expected a scene name"},
                       BadList{"unknown_key", "unknown key \"first\""},
                       BadList{"no_scenes", "unknown key \"levels\""},
-                      BadList{"truncated", "not valid JSON at byte"}, BadList{"absent", "no such file"}));
+                      BadList{"truncated", "not valid JSON at byte"},
+                      BadList{"key_twice", "key \"scenes\" is given twice"},
+                      BadList{"absent", "no such file"}));
 
 }  // namespace
 }  // namespace sky::test

@@ -34,6 +34,9 @@ const BrokenFile kBrokenFiles[] = {
     // JSON has no infinity; the parser refuses a number beyond the double range, with its place.
     {"infinite_position.json",
      {"not valid JSON at byte 114 (objects[0].children[0].transform.position[1])", "number overflow"}},
+    // The JSON parser would stop at a NUL as at the end of the text and never see what follows.
+    {"nul_then_garbage.json", {"not valid JSON at byte 138", "a NUL byte"}},
+    {"duplicate_key.json", {"key \"count\" is given twice", "objects[0].children[0].components[0]"}},
     {"float_overflow_scale.json", {"Base/Pole: transform.scale", "not a finite number"}},
     {"ambiguous_ref.json",
      {"Base/Hut: Probe.target", "reference \"Tower/Light\"", "2 children named \"Light\"", "ambiguous"}},
