@@ -19,6 +19,7 @@
 #include "game/flight/collisionDetect.h"
 #include "game/flight/plane_activator.h"
 #include "game/menus/MainMenuManager_AP.h"
+#include "game/state/Balance.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneRefs.h"
 #include "game/store/Store_Manager.h"
@@ -331,16 +332,16 @@ void GameManager_AP::processCompletion() {
     add_health_val = Prefs::getInt(keys::health_Index);
 
     const Reward& reward = rewardFor(sprite_obj_count);
-    current_score += reward.cash;
+    current_score = addToBalance(current_score, reward.cash);
     for (int i = 0; i < reward.stars; ++i) {
         if (std::size_t(i) < stars_on_Complete.size()) show(stars_on_Complete[std::size_t(i)], true);
         invoke("mission_complete_Reward", reward.starSoundAt[i]);
     }
     setText(lifeCash, reward.lifeLabel);
-    add_health_val += reward.life;
+    add_health_val = addToBalance(add_health_val, reward.life);
 
     current_Level_unlocked = current_Level;
-    score += current_score;
+    score = addToBalance(score, current_score);
     Prefs::setInt(keys::health_Index, add_health_val);
     Prefs::setInt(keys::p_Cash, score);
 
@@ -556,7 +557,7 @@ void GameManager_AP::show_health() {
             Prefs::setInt(keys::health_Index, index);
             return;
         }
-        index -= due.fee;
+        index = takeFromBalance(index, due.fee);
         ++level_played;
         Prefs::setInt(keys::level_played, level_played);
     }
@@ -613,7 +614,7 @@ void GameManager_AP::Bonus_health() {
 }
 
 void GameManager_AP::bonus_health_granted() {
-    if (isFeeLevel(current_Level)) index += entryFeeFor(current_Level).fee;
+    if (isFeeLevel(current_Level)) index = addToBalance(index, entryFeeFor(current_Level).fee);
     Prefs::setInt(keys::health_Index, index);
     restartLevel();
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/prefs/Prefs.h"
+#include "game/state/Balance.h"
 
 namespace sky::mode_progress {
 
@@ -27,10 +28,10 @@ void recordCompletion(std::string_view levelKey, std::string_view completedKey) 
     const int r = Prefs::getInt(completedKey);
     if (n == 1 && r < n) {
         Prefs::setInt(completedKey, 1);
-        Prefs::setInt(levelKey, n + 1);
+        Prefs::setInt(levelKey, addToBalance(n, 1));
     } else if (r < n) {
         Prefs::setInt(completedKey, r + 1);
-        Prefs::setInt(levelKey, n + 1);
+        Prefs::setInt(levelKey, addToBalance(n, 1));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/audio/PlaySound.h"
 #include "game/menus/Menu_Manager.h"
 #include "game/mission/GameManager_AP.h"
+#include "game/state/Balance.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneRefs.h"
 
@@ -71,12 +72,6 @@ double roundHalfEven(double x) {
     if (rest < 0.5) return down;
     if (rest > 0.5) return down + 1;
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
-}
-
-// Balances are 32-bit; a sum past the range stays at its end instead of wrapping round to a debt.
-int saturatingAdd(int a, int b) {
-    const long long sum = (long long)a + b;
-    return int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void storeLastTime(LocalTime moment) {
@@ -239,7 +234,7 @@ void Store_Manager::showLife() {
 // Wallet and lives ------------------------------------------------------------------------------
 
 void Store_Manager::Update_Life(int bar_Number) {
-    health_val = saturatingAdd(health_val, bar_Number);
+    health_val = addToBalance(health_val, bar_Number);
     Prefs::setInt(keys::health_Index, health_val);
     const bool exhausted = health_val <= 0;
     if (exhausted) health_val = 0;
@@ -249,7 +244,7 @@ void Store_Manager::Update_Life(int bar_Number) {
 
 void Store_Manager::Update_Cash(int pass_coins) {
     coin_reward = false;
-    cash = saturatingAdd(cash, pass_coins);
+    cash = addToBalance(cash, pass_coins);
     Prefs::setInt(keys::p_Cash, cash);
     show(inapp_cash_dialogue, false);
 }
@@ -459,7 +454,7 @@ void Store_Manager::buy_plane() {
             alert(kNotEnoughCash);
             return;
         }
-        cash -= price(n);
+        cash = takeFromBalance(cash, price(n));
         Prefs::setInt(keys::p_Cash, cash);
         owned_Plane[std::size_t(n)] = 1;
         Prefs::setInt(keys::plane_[n], 1);

@@ -1,4 +1,7 @@
 // Pause and resume, completion with its reward table, and failure.
+#include <limits>
+#include <ostream>
+
 #include "game/flight/BlastExplosion.h"
 #include "game/flight/collisionDetect.h"
 #include "game/flight/plane_activator.h"
@@ -83,6 +86,50 @@ INSTANTIATE_TEST_SUITE_P(Rows, RewardTableTest,
                                            RewardRow{5, 3300, 3, {0, 1, 1, 2, 3}, 20000, "20000"},
                                            RewardRow{7, 3300, 3, {0, 1, 1, 2, 3}, 20000, "20000"},
                                            RewardRow{12, 3300, 3, {0, 1, 1, 2, 3}, 20000, "20000"}));
+
+// ---- Balances at the top of the 32-bit range ----
+
+struct TopRow {
+    const char* what;
+    int cash;
+    int life;
+    int items;
+    int cashAfter;
+    int lifeAfter;
+};
+
+void PrintTo(const TopRow& row, std::ostream* out) {
+    *out << row.what;
+}
+
+constexpr int kMax = std::numeric_limits<int>::max();
+
+class TopOfRangeTest : public LevelTest, public ::testing::WithParamInterface<TopRow> {};
+
+TEST_P(TopOfRangeTest, TheRewardStopsAtTheLargestBalanceAndIsSavedSo) {
+    const TopRow& row = GetParam();
+    Prefs::setInt(keys::p_Cash, row.cash);
+    Prefs::setInt(keys::health_Index, row.life);
+    Prefs::setInt(keys::level_played, 9);
+    load();
+    manager->level_played = 9;
+    frame();
+    GameManager_AP::sprite_obj_count = row.items;
+    GameManager_AP::isComplete = true;
+    frame();
+    EXPECT_EQ(Prefs::getInt(keys::p_Cash), row.cashAfter);
+    EXPECT_EQ(GameManager_AP::score, row.cashAfter);
+    EXPECT_EQ(Prefs::getInt(keys::health_Index), row.lifeAfter);
+    EXPECT_TRUE(shown("Panels/Complete"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TopOfRangeTest,
+                         ::testing::Values(TopRow{"cash at the top", kMax, 40000, 0, kMax, 40000},
+                                           TopRow{"cash just below the top", kMax - 500, 40000, 5, kMax,
+                                                  60000},
+                                           TopRow{"life at the top", 5000, kMax, 5, 8300, kMax},
+                                           TopRow{"life just below the top", 5000, kMax - 1, 3, 8000, kMax},
+                                           TopRow{"both at the top", kMax, kMax, 12, kMax, kMax}));
 
 // ---- Completion and failure exclude each other ----
 

@@ -1,4 +1,6 @@
 // Fuel steps, the low-fuel stop and the fuel offer; entry fees; life bonus and bundles.
+#include <limits>
+
 #include "engine/scene/SceneManager.h"
 #include "tests/game/mission/LevelFixture.h"
 #include "tests/support/CaseNames.h"
@@ -232,10 +234,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, EntryFeeTest,
 
 // ---- Life bonus and bundles ----
 
+constexpr int kMaxBalance = std::numeric_limits<int>::max();
+
 struct LifeBonusCase {
     const char* name;
     int level;
-    int added;
+    int start;
+    int after;
 };
 
 class LifeBonusTest : public LevelFuelTest, public ::testing::WithParamInterface<LifeBonusCase> {};
@@ -243,24 +248,26 @@ class LifeBonusTest : public LevelFuelTest, public ::testing::WithParamInterface
 TEST_P(LifeBonusTest, LifeBonusAddsTheLevelsFeeBackAndRestarts) {
     const LifeBonusCase& c = GetParam();
     Prefs::setInt(keys::level_played, 9);
-    Prefs::setInt(keys::health_Index, 3000);
+    Prefs::setInt(keys::health_Index, c.start);
     loadParked([&](Json& doc) { componentIn(doc, "Level", "GameManager_AP")["current_Level"] = c.level; });
     frame();
     setShown("HUD/Alert", true);
     manager->bonus_health_granted();
-    EXPECT_EQ(GameManager_AP::index, 3000 + c.added);
-    EXPECT_EQ(Prefs::getInt(keys::health_Index), 3000 + c.added);
+    EXPECT_EQ(GameManager_AP::index, c.after);
+    EXPECT_EQ(Prefs::getInt(keys::health_Index), c.after);
     EXPECT_EQ(slider->requested, std::vector<int>{SceneManager::activeScene().buildIndex});
     EXPECT_FALSE(shown("HUD/Alert"));
     EXPECT_TRUE(shown("Panels/Loading"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LifeBonusTest,
-                         ::testing::Values(LifeBonusCase{"level 2", 2, 10000},
-                                           LifeBonusCase{"level 4", 4, 20000},
-                                           LifeBonusCase{"level 7", 7, 50000},
-                                           LifeBonusCase{"level 1", 1, 0}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LifeBonusTest,
+    ::testing::Values(LifeBonusCase{"level 2", 2, 3000, 13000}, LifeBonusCase{"level 4", 4, 3000, 23000},
+                      LifeBonusCase{"level 7", 7, 3000, 53000}, LifeBonusCase{"level 1", 1, 3000, 3000},
+                      // Near the top the balance stops there rather than wrapping.
+                      LifeBonusCase{"level 7 near the top", 7, kMaxBalance - 20000, kMaxBalance},
+                      LifeBonusCase{"level 7 at the top", 7, kMaxBalance, kMaxBalance}),
+    CaseName());
 
 TEST_F(LevelFuelTest, BundlesReplaceTheBalanceAndRestart) {
     Prefs::setInt(keys::health_Index, 70000);

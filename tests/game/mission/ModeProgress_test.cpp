@@ -123,8 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                      9, 2, 9},
         RecorderCase{"rescue first level", "LevelCompRecue", keys::R_NewLevels, keys::R_RedCircle, 1, 0, 2,
                      1},
-        RecorderCase{"rescue next level", "LevelCompRecue", keys::R_NewLevels, keys::R_RedCircle, 8, 7, 9,
-                     8}),
+        RecorderCase{"rescue next level", "LevelCompRecue", keys::R_NewLevels, keys::R_RedCircle, 8, 7, 9, 8},
+        // An edited file at the top of the range: the level number stays there, it does not wrap.
+        RecorderCase{"missions level at the top", "Levelcomplete", keys::NewLevels, keys::RedCircle,
+                     2147483647, 5, 2147483647, 6}),
     CaseName());
 
 }  // namespace
