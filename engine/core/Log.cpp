@@ -12,10 +12,43 @@ std::vector<LogLine>& kept() {
 
 bool printing = true;
 
+bool isControl(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
+
+// A log line is one printable line: text from files and players may hold NUL bytes (which would end
+// the printed line early) or terminal controls, so those are written as escapes.
+std::string escapeControls(std::string_view text) {
+    std::size_t controls = 0;
+    for (const char c : text) controls += isControl(static_cast<unsigned char>(c));
+    if (controls == 0) return std::string(text);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() + controls * 3);
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!isControl(u)) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 0xf];
+        }
+    }
+    return out;
+}
+
 void write(LogChannel channel, std::string_view text) {
     auto& lines = kept();
     if (lines.size() >= Log::kMaxKept) lines.erase(lines.begin(), lines.begin() + Log::kMaxKept / 2);
-    lines.push_back({channel, std::string(text)});
+    lines.push_back({channel, escapeControls(text)});
+    text = lines.back().text;
     if (!printing) return;
     FILE* out = channel == LogChannel::Error ? stderr : stdout;
     std::fprintf(out, "%s%.*s\n", channel == LogChannel::Error ? "ERROR: " : "INFO: ", int(text.size()),

@@ -1,6 +1,8 @@
 #pragma once
 // The engine log: a normal and an error channel. Every line is printed with its
-// channel prefix ("INFO: ", "ERROR: ") and kept in memory so tests can read it.
+// channel prefix ("INFO: ", "ERROR: ") and kept in memory so tests can read it. Control characters
+// in the text (NUL, newline, escape, ...) are kept and printed as escapes ("\0" as "\x00", newline as
+// "\n"), so every message stays one whole line.
 #include <cstddef>
 #include <string>
 #include <string_view>
