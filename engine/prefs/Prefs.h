@@ -19,9 +19,10 @@ enum class PrefKind { Absent, Int, Text };
 
 class Prefs {
   public:
-    /// 0 when the key is absent or holds a text. Allocates nothing.
+    /// 0 when the key is absent or holds a text; a text read so logs one error line naming the key (once
+    /// until the key is deleted or written with the other kind). Allocates nothing but that line.
     static std::int32_t getInt(std::string_view key);
-    /// Empty when the key is absent or holds an integer.
+    /// Empty when the key is absent or holds an integer (logged as getInt does).
     static std::string getString(std::string_view key);
     /// Same as getString without a copy; the reference stays valid until that key is next written or
     /// deleted (or the store is cleared, reopened or detached).
@@ -30,15 +31,17 @@ class Prefs {
     static PrefKind kindOf(std::string_view key);
 
     /// A write replaces the key's value and kind. Writing the value a key already holds changes nothing,
-    /// so it does not make the store dirty.
+    /// so it does not make the store dirty. A write that would make the file larger than kMaxFileBytes
+    /// (so that the next open would set it aside) is refused with one error line; the old value stays.
     static void setInt(std::string_view key, std::int32_t value);
     static void setString(std::string_view key, std::string_view value);
     static void deleteKey(std::string_view key);
     static void deleteAll();
 
     /// Writes the file now, even when nothing changed (an explicit request also restores a file that
-    /// was removed behind our back). No-op returning true when the store has no file. On failure one
-    /// error line is logged, the values stay in memory and the store stays dirty; returns false.
+    /// was removed behind our back). A symbolic link is written through: its target gets the new
+    /// content, atomically, and the link stays. No-op returning true when the store has no file. On failure
+    /// one error line is logged, the values stay in memory and the store stays dirty; returns false.
     static bool save();
     /// What quit, suspend and scene change call: writes only when something changed since the last
     /// load or successful save.
@@ -47,10 +50,12 @@ class Prefs {
 
     /// Attaches the store to `file` and loads it, replacing whatever the store held (unsaved changes
     /// are dropped). A missing file gives an empty store; its folder is created. A file with bad
-    /// content is renamed to `<file>.corrupt`, one error line says why, and the store starts empty:
-    /// that still returns true. Returns false, with the reason logged and kept in lastError(), when
-    /// the path is unusable (a folder, not a regular file, folder cannot be created, unreadable);
-    /// the store is then empty and has no file, and the command line should exit with status 2.
+    /// content is renamed to `<file>.corrupt` (`<file>.corrupt-2`, -3, … when earlier ones are kept
+    /// there), one error line says why, and the store starts empty: that still returns true. A file
+    /// that is whole but not clean (a key given twice, bytes after a NUL) loads, with one error line
+    /// per flaw, and stays as it is until the next save. Returns false, with the reason logged and kept in
+    /// lastError(), when the path is unusable (a folder, not a regular file, folder cannot be created,
+    /// unreadable); the store is then empty and has no file, and the command line should exit with status 2.
     [[nodiscard]] static bool open(const std::filesystem::path& file);
     /// Reason of the last failed open(); empty after a successful one.
     static const std::string& lastError();

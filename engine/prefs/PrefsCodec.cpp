@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,8 @@ class PrefsReader : public nlohmann::json_sax<json> {
     explicit PrefsReader(PrefMap& values) : values_(values) {}
 
     const std::string& fault() const { return fault_; }
+    const std::vector<std::string>& duplicates() const { return duplicates_; }
+    std::size_t duplicateCount() const { return duplicateCount_; }
 
     bool null() override { return wrongValue("null"); }
     bool boolean(bool) override { return wrongValue("a boolean"); }
@@ -44,6 +47,10 @@ class PrefsReader : public nlohmann::json_sax<json> {
     }
     bool key(string_t& text) override {
         key_ = std::move(text);
+        if (values_.contains(key_)) {
+            ++duplicateCount_;
+            if (duplicates_.size() < kNamedDuplicates) duplicates_.push_back(quotedKey());
+        }
         return true;
     }
     bool end_object() override {
@@ -90,23 +97,69 @@ class PrefsReader : public nlohmann::json_sax<json> {
         return quoted.size() <= kShown ? quoted : quoted.substr(0, kShown) + "...\"";
     }
 
+    static constexpr std::size_t kNamedDuplicates = 3;
+
     PrefMap& values_;
     std::string key_;
     std::string fault_;
     int depth_ = 0;
+    std::vector<std::string> duplicates_;
+    std::size_t duplicateCount_ = 0;
 };
+
+void noteDuplicates(const PrefsReader& reader, std::vector<std::string>& notes) {
+    if (reader.duplicateCount() == 0) return;
+    std::string names;
+    for (const auto& key : reader.duplicates()) names += (names.empty() ? "" : ", ") + key;
+    const std::size_t unnamed = reader.duplicateCount() - reader.duplicates().size();
+    if (unnamed > 0) names += fmt::format(" and {} more", unnamed);
+    notes.push_back(fmt::format("{} given more than once ({}); the last value of each is used",
+                                reader.duplicateCount() == 1 ? "a key is" : "keys are", names));
+}
 
 }  // namespace
 
-std::string parsePrefs(std::string_view text, PrefMap& values) {
+// Escaped text as dump() writes it: quotes, two bytes for the short escapes, six for \u00XX; a byte
+// above 0x7f may be the start of an invalid sequence, written as U+FFFD in three bytes.
+std::uintmax_t formattedTextBound(std::string_view text) {
+    std::uintmax_t n = 2;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t')
+            n += 2;
+        else if (u < 0x20)
+            n += 6;
+        else if (u >= 0x80)
+            n += 3;
+        else
+            n += 1;
+    }
+    return n;
+}
+
+std::string parsePrefs(std::string_view text, PrefMap& values, std::vector<std::string>* notes) {
+    // The JSON parser ends at a NUL byte as at the end of the text; what follows is looked at here.
+    const std::size_t nul = std::min(text.find('\0'), text.size());
     PrefsReader reader(values);
     try {
-        const bool ok = json::sax_parse(text, &reader);
+        const bool ok = json::sax_parse(text.substr(0, nul), &reader);
         if (!ok && reader.fault().empty()) return "not valid JSON";
     } catch (const std::exception& e) {
         return fmt::format("not valid JSON ({})", e.what());
     }
-    return reader.fault();
+    if (!reader.fault().empty() || !notes) return reader.fault();
+    noteDuplicates(reader, *notes);
+    if (nul < text.size())
+        notes->push_back(fmt::format("{} bytes from the NUL byte at byte {} on are not part of the object",
+                                     text.size() - nul, nul + 1));
+    return {};
+}
+
+std::uintmax_t formattedEntryBound(std::string_view key, const PrefValue& value) {
+    constexpr std::uintmax_t kIndentColonComma = 2 + 2 + 2;  // "  ", ": ", ",\n"
+    constexpr std::uintmax_t kIntBytes = 11;                 // -2147483648
+    const auto* text = std::get_if<std::string>(&value);
+    return kIndentColonComma + formattedTextBound(key) + (text ? formattedTextBound(*text) : kIntBytes);
 }
 
 nlohmann::json prefsToJson(const PrefMap& values) {

@@ -17,8 +17,11 @@ TEST_F(PrefsAllocationTest, PerFrameReadsAndOverwritesAllocateNothing) {
     // Keys longer than the small-string buffer would allocate if a lookup built a std::string.
     const std::string_view longAbsent = "a_key_that_is_far_too_long_for_any_small_string_buffer";
 
+    // Reading a text as a number is reported once, and that report may allocate; later frames may not.
+    long sum = Prefs::getInt("lastTime");
+    ASSERT_EQ(Log::errorCount(), 1u);
+
     const auto before = allocationCount();
-    long sum = 0;
     for (int frame = 0; frame < 100; ++frame) {
         sum += Prefs::getInt("p_Cash") + Prefs::getInt("filler_key_with_a_long_name_47");
         sum += Prefs::getInt(longAbsent) + Prefs::getInt("lastTime");
@@ -30,6 +33,7 @@ TEST_F(PrefsAllocationTest, PerFrameReadsAndOverwritesAllocateNothing) {
         Prefs::setString("lastTime", frame % 2 ? "12/23/2024 10:16:00 PM" : "12/23/2024 10:15:00 PM");
     }
     EXPECT_EQ(allocationCount() - before, 0u);
+    EXPECT_EQ(Log::errorCount(), 1u);
     EXPECT_EQ(sum, 100L * (50000 + 47 + 1 + 1 + 22));
 }
 

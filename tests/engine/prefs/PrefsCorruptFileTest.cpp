@@ -110,13 +110,33 @@ TEST_F(PrefsCorruptFileTest, AnOversizedFileIsSetAsideUnread) {
     EXPECT_TRUE(Log::containsError("more than a preferences file may hold"));
 }
 
-TEST_F(PrefsCorruptFileTest, AnEarlierCorruptCopyIsReplacedByTheNewOne) {
-    writeFile(corruptPath(), "old junk");
-    expectSetAside("new junk", "not valid JSON");
+TEST_F(PrefsCorruptFileTest, EveryRescuedFileIsKeptUnderItsOwnName) {
+    // Three bad starts in a row, with a gap in the numbers left by someone tidying up by hand.
+    writeFile(corruptPath(), "first junk");
+    writeFile(path("prefs.json.corrupt-3"), "third junk");
+    const std::pair<const char*, const char*> starts[] = {
+        {"second junk", "prefs.json.corrupt-2"},
+        {"fourth junk", "prefs.json.corrupt-4"},
+        {"fifth junk", "prefs.json.corrupt-5"},
+    };
+    for (const auto& [content, kept] : starts) {
+        SCOPED_TRACE(kept);
+        writeFile(path(), content);
+        Log::clear();
+        ASSERT_TRUE(Prefs::open(path()));
+        EXPECT_EQ(Prefs::size(), 0u);
+        EXPECT_EQ(readFile(path(kept)), content);
+        ASSERT_EQ(Log::errorCount(), 1u);
+        EXPECT_TRUE(Log::containsError("; kept as " + path(kept).string() + ", starting from an empty store"))
+            << Log::lines().back().text;
+    }
+    EXPECT_EQ(readFile(corruptPath()), "first junk");
+    EXPECT_EQ(readFile(path("prefs.json.corrupt-3")), "third junk");
+    EXPECT_FALSE(std::filesystem::exists(path()));
 }
 
 TEST_F(PrefsCorruptFileTest, TheEdgesOfTheValueRangesLoad) {
-    writeFile(path(), R"({"lo": -2147483648, "hi": 2147483647, "zero": -0, "text": "", "a": 1, "a": 2})");
+    writeFile(path(), R"({"lo": -2147483648, "hi": 2147483647, "zero": -0, "text": "", "a": 2})");
     ASSERT_TRUE(Prefs::open(path()));
     EXPECT_EQ(Log::errorCount(), 0u);
     EXPECT_FALSE(std::filesystem::exists(corruptPath()));
@@ -124,7 +144,7 @@ TEST_F(PrefsCorruptFileTest, TheEdgesOfTheValueRangesLoad) {
     EXPECT_EQ(Prefs::getInt("hi"), 2147483647);
     EXPECT_EQ(Prefs::kindOf("zero"), PrefKind::Int);
     EXPECT_EQ(Prefs::kindOf("text"), PrefKind::Text);
-    EXPECT_EQ(Prefs::getInt("a"), 2);  // a repeated key keeps its last value
+    EXPECT_EQ(Prefs::getInt("a"), 2);
     EXPECT_EQ(Prefs::size(), 5u);
 }
 

@@ -66,11 +66,11 @@ TEST_F(PrefsStoreTest, ValuesSurviveARestart) {
     const auto before = Prefs::toJson();
 
     restart();
+    EXPECT_EQ(Log::errorCount(), 0u);
 
     EXPECT_EQ(Prefs::size(), storedValues().size());
     for (const auto& entry : storedValues()) expectHolds(entry);
     EXPECT_EQ(Prefs::toJson(), before);
-    EXPECT_EQ(Log::errorCount(), 0u);
 }
 
 TEST_F(PrefsStoreTest, AbsentKeysReadAsZeroAndEmptyTextAfterARestart) {
