@@ -25,6 +25,8 @@ struct AppOptions {
     std::optional<std::int64_t> frames;
     std::filesystem::path script;
     bool autopilot = false;
+    /// Seed of the random player (--monkey); none means no monkey.
+    std::optional<std::uint64_t> monkey;
     bool report = false;
     std::filesystem::path screenshot;
     ScreenSize size;

@@ -41,8 +41,9 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
     std::string prefs, script, screenshot, content;
     app.add_option("--scene", options.scene, "Start scene: build-list NAME, build INDEX, or FILE.json")
         ->type_name("NAME|INDEX|FILE");
-    app.add_option("--prefs", prefs, "Preferences file (default $XDG_DATA_HOME/skyroute/prefs.json)")
-        ->type_name("PATH");
+    auto* prefsOpt =
+        app.add_option("--prefs", prefs, "Preferences file (default $XDG_DATA_HOME/skyroute/prefs.json)")
+            ->type_name("PATH");
     app.add_option("--fps", options.fps, "Headless frame time is 1/N seconds (default 60)")
         ->check(CLI::Range(1, 1000))
         ->type_name("N");
@@ -57,6 +58,12 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
     app.add_flag("--autopilot", options.autopilot, "Fly the current level through the player's inputs");
+    std::uint64_t monkey = 0;
+    auto* monkeyOpt =
+        app.add_option("--monkey", monkey,
+                       "With --headless: random taps, drags, tilt and back keys from SEED; fails on a "
+                       "crash, a frame that does not return or a screen with nothing to press")
+            ->type_name("SEED");
     app.add_flag("--report", options.report, "Print a JSON summary of the run as the last line");
     app.add_option("--screenshot", screenshot, "Write a PNG of the last frame")->type_name("FILE");
     app.add_option("--size", size, "Screen size in pixels (default 1280x720)")->type_name("WxH");
@@ -98,6 +105,18 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
         // The window runs the game for a player; a scenario's steps are the headless runner's.
         err << "skyroute: --script runs only with --headless\n";
         return 2;
+    }
+    if (prefsOpt->count() > 0 && prefs.empty()) {
+        // An empty path would silently mean the default file, which the player did not ask for.
+        err << "skyroute: --prefs: expected a file path, got an empty one\n";
+        return 2;
+    }
+    if (monkeyOpt->count() > 0) {
+        if (!options.headless || !script.empty() || options.autopilot) {
+            err << "skyroute: --monkey runs only with --headless, without --script or --autopilot\n";
+            return 2;
+        }
+        options.monkey = monkey;
     }
     options.prefs = prefs;
     options.script = script;

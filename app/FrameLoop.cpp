@@ -26,7 +26,7 @@ FrameStatus FrameLoop::step() {
     const auto end = std::chrono::steady_clock::now();
     times_.record(std::chrono::duration_cast<std::chrono::microseconds>(end - begin).count());
     ++frames_;
-    SceneManager::takeLoadFailure();  // already an error line; the game answers it
+    loadFailure_ = SceneManager::takeLoadFailure();  // already an error line; the game answers it
 #ifdef __EMSCRIPTEN__
     // A page must hand each frame to the browser to have it shown (and to stay responsive).
     awaitBrowserFrame();

@@ -30,12 +30,16 @@ class FrameLoop {
     /// Whole frames that cover `seconds` of unscaled time (a partial frame counts as one).
     std::int64_t framesFor(double seconds) const;
     const FrameTimes& times() const { return times_; }
+    /// The error line of a scene load that failed in the last frame (empty if none); the game has
+    /// already answered it by taking the player back.
+    const std::string& loadFailure() const { return loadFailure_; }
 
   private:
     float frameSeconds_;
     std::optional<std::int64_t> limit_;
     std::int64_t frames_ = 0;
     FrameTimes times_;
+    std::string loadFailure_;
 };
 
 /// The frame limit that --frames and --seconds give together (the stricter one), if any.

@@ -4,6 +4,7 @@
 #include "app/AppStart.h"
 #include "app/Autopilot.h"
 #include "app/FrameLoop.h"
+#include "app/Monkey.h"
 #include "app/Report.h"
 #include "app/RestTilt.h"
 #include "app/ScenarioParser.h"
@@ -77,7 +78,9 @@ int runHeadless(const AppOptions& options, const AppHooks& hooks, std::ostream& 
     if (options.autopilot) hooks.autopilot->setEngaged(true);
 
     const float frameSeconds = 1.0f / float(options.fps);
-    FrameLoop loop(frameSeconds, frameLimitOf(options.frames, options.seconds, frameSeconds));
+    std::optional<std::int64_t> limit = frameLimitOf(options.frames, options.seconds, frameSeconds);
+    if (options.monkey && !limit) limit = AppOptions::kDefaultFrames;
+    FrameLoop loop(frameSeconds, limit);
     const auto stop = [&](const std::string& message) {
         err << kName << message << "\n";
         finishApp();
@@ -90,7 +93,10 @@ int runHeadless(const AppOptions& options, const AppHooks& hooks, std::ostream& 
         if (outcome.aborted) return stop(outcome.abortMessage);
         if (outcome.failed > 0) status = 1;
     }
-    runRest(loop, options, hooks, scripted);
+    if (options.monkey)
+        status = Monkey(*options.monkey, loop, input).run(out, err);
+    else
+        runRest(loop, options, hooks, scripted);
     if (scripted) out << outcome.passed << " passed, " << outcome.failed << " failed" << std::endl;
 
     if (!options.screenshot.empty() && !hooks.screenshot(options.screenshot, error)) {

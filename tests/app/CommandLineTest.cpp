@@ -66,6 +66,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(p.options.content, here);
 }
 
+TEST(CommandLine, ReadsTheMonkeySeed) {
+    const Parsed p = parse({"--headless", "--monkey", "18446744073709551615", "--seconds", "5"});
+    ASSERT_FALSE(p.status) << p.err;
+    EXPECT_EQ(p.options.monkey, 18446744073709551615ull);
+    EXPECT_FALSE(parse({"--headless"}).options.monkey);
+}
+
 TEST(CommandLine, DefaultsWhenNothingIsGiven) {
     const Parsed p = parse({});
     ASSERT_FALSE(p.status) << p.err;
@@ -124,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--script", SKYROUTE_SOURCE_DIR "/tests/scenarios/CMakeLists.txt"},
                               "--headless"},
                       BadCase{{"--content", "/nonexistent/content"}, "--content"},
+                      BadCase{{"--prefs", ""}, "--prefs: expected a file path"},
+                      BadCase{{"--monkey", "7"}, "--monkey runs only with --headless"},
+                      BadCase{{"--headless", "--monkey", "seven"}, "--monkey"},
+                      BadCase{{"--headless", "--monkey", "7", "--autopilot"}, "--monkey"},
                       BadCase{{"stray"}, "stray"}));
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include <chrono>
 #include <fstream>
+#include <ostream>
+#include <thread>
 
 #include "app/AppHooks.h"
 #include "app/Autopilot.h"
+#include "app/FrameWatchdog.h"
 #include "app/FrontEnd.h"
 #include "app/HeadlessRunner.h"
 #include "engine/core/Time.h"
@@ -216,6 +220,78 @@ TEST_F(Headless, TheScreenshotHookWritesAfterTheLastFrame) {
     options.screenshot = testFolder() / "shot.png";
     EXPECT_EQ(run().status, 0);
     EXPECT_EQ(shotAtFrame, 7);
+}
+
+// ---- The monkey ----
+
+struct MonkeyRun {
+    const char* scene;
+    double seconds;
+    int status;
+    const char* said;  // in the summary line or the failure
+};
+
+void PrintTo(const MonkeyRun& m, std::ostream* out) {
+    *out << m.scene;
+}
+
+class MonkeyTest : public Headless, public ::testing::WithParamInterface<MonkeyRun> {};
+
+TEST_P(MonkeyTest, EndsAsTheSceneDeserves) {
+    const MonkeyRun& m = GetParam();
+    options.scene = m.scene;
+    options.seconds = m.seconds;
+    options.monkey = 3;
+    const Result r = run();
+    EXPECT_EQ(r.status, m.status) << r.err;
+    std::string all = r.err;
+    for (const auto& line : r.out) all += line + "\n";
+    EXPECT_NE(all.find(m.said), std::string::npos) << all;
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_TRUE(r.out.back().starts_with("monkey: seed 3: ")) << r.out.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, MonkeyTest,
+    ::testing::Values(
+        // Buttons, a hold pad and a slider to play with for the whole run.
+        MonkeyRun{"Ui", 10, 0, "600 frames, 22 taps"},
+        // Nothing to press: a player would be stuck.
+        MonkeyRun{"Second", 30, 1, "no shown, usable control for 8 s"},
+        // Its one button loads a scene that does not load.
+        MonkeyRun{"ToBroken", 30, 1, "Broken.json: Counter: ProbeCounter.speed"},
+        // Its one button loads a scene of the build list that has no file yet: nothing more to play.
+        MonkeyRun{"ToUnmade", 30, 0, "then it asked for \"Unmade\", not in the content yet"}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(Headless, TheSameSeedPlaysTheSameGame) {
+    options.scene = "Ui";
+    options.seconds = 5;
+    options.monkey = 11;
+    const Result first = run();
+    ASSERT_EQ(first.status, 0) << first.err;
+    const Result second = run();
+    ASSERT_FALSE(first.out.empty());
+    EXPECT_EQ(second.out, first.out);
+    options.monkey = 12;
+    EXPECT_NE(run().out.back(), first.out.back());
+}
+
+TEST(FrameWatchdog, EndsTheProcessWhenAFrameDoesNotReturn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            FrameWatchdog watchdog(0.1);
+            watchdog.beat(41);
+            std::this_thread::sleep_for(std::chrono::seconds(5));
+        },
+        ::testing::ExitedWithCode(1), "skyroute: frame 41 did not return within 0.1 s");
+    // Frames that keep coming are let be.
+    FrameWatchdog watchdog(0.1);
+    for (int frame = 0; frame < 30; ++frame) {
+        watchdog.beat(frame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 TEST(FrontEnd, WithoutHeadlessTheDesktopIsAsked) {

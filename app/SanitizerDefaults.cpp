@@ -1,0 +1,7 @@
+// Built into sanitizer builds of the game only. LeakSanitizer reads these suppressions at exit, so a
+// run of the window is clean without any environment set: the system's D-Bus client, which SDL opens
+// for the window, keeps its allocations to the end of the process. tests/lsan.supp says the same for
+// the tools that ./dev runs under the sanitizers.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
