@@ -48,13 +48,15 @@ int Monkey::run(std::ostream& out, std::ostream& err) {
     }
     std::string scenes;
     for (const auto& name : scenes_) scenes += (scenes.empty() ? "" : ", ") + name;
+    std::string ending;
+    if (quit_)
+        ending = ", then the game quit";
+    else if (!missingScene_.empty())
+        ending = ", then it asked for \"" + missingScene_ + "\", not in the content yet";
     out << fmt::format(
                "monkey: seed {}: {} frames, {} taps, {} drags, {} swipes, {} tilts, {} back keys{}; "
                "longest without a control {:.1f} s; scenes: {}",
-               seed_, loop_.frames(), taps_, drags_, swipes_, tilts_, backKeys_,
-               quit_                    ? ", then the game quit"
-               : missingScene_.empty() ? ""
-                                        : ", then it asked for \"" + missingScene_ + "\", not in the content yet",
+               seed_, loop_.frames(), taps_, drags_, swipes_, tilts_, backKeys_, ending,
                longestWithoutControl_, scenes)
         << std::endl;
     if (failure_.empty()) return 0;

@@ -34,12 +34,14 @@ std::string textOf(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// Every refusal is one line that starts by naming the input.
+// Every refusal is one line that names the input (a fault inside a prefab it instances names the
+// prefab first and the input after it).
 std::string checkRefusal(const std::string& error, std::string_view label, const char* what) {
     if (error.empty()) return std::string(what) + ": refused without a message";
     if (error.find('\n') != std::string::npos)
         return std::string(what) + ": message of several lines: " + error;
-    if (!error.starts_with(label)) return std::string(what) + ": message does not name the input: " + error;
+    if (error.find(label) == std::string::npos)
+        return std::string(what) + ": message does not name the input: " + error;
     return {};
 }
 
