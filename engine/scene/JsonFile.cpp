@@ -7,6 +7,12 @@
 namespace sky {
 namespace {
 
+// A key from the file as the location shows it: control characters escaped, so the error stays one line.
+std::string printableKey(const std::string& key) {
+    const auto text = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return text.substr(1, text.size() - 2);
+}
+
 // Content files are hand-sized; anything this big is a mistake, not a scene.
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
@@ -96,7 +102,7 @@ class LocatingParser final : public nlohmann::json_sax<Json> {
             if (l.array)
                 out += "[" + std::to_string(innermost ? l.started : l.started - 1) + "]";
             else if (!l.key.empty())
-                out += (out.empty() ? "" : ".") + l.key;
+                out += (out.empty() ? "" : ".") + printableKey(l.key);
         }
         return out;
     }
