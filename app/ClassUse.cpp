@@ -19,8 +19,6 @@ struct Exception {
 };
 
 constexpr Exception kExceptions[] = {
-    {"Lvl5Scripts", "the landing-free completion of a mission level not made yet"},
-    {"LevelUnlocked", "the mission markers of the main menu's level map, not made yet"},
     {"chk_collider", "the guide of the \"Arrow\"-tagged route aid, not made yet"},
     {"AccelerometerCalibrator", "the tilt reference of the rig, not placed yet"},
     {"MinimapCamera", "the minimap of the flight HUD, not placed yet"},
@@ -40,7 +38,6 @@ constexpr Exception kExceptions[] = {
     {"LightOutIn", "the beacon part, in no level yet"},
     {"AircraftControl", "the parked airliner part, in no level yet"},
     {"HangarGateControl", "the hangar gate part, in no level yet"},
-    {"Gameplayads", "the in-level promotion of the rig, not placed yet"},
     {"destroyThis", "the transient message and effect parts, in no level yet"},
     {"Destroyer", "the transient message and effect parts, in no level yet"},
     {"Destruct", "the transient message and effect parts, in no level yet"},
