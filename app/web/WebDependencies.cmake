@@ -35,3 +35,9 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 add_library(fmt::fmt INTERFACE IMPORTED)
 set_target_properties(fmt::fmt PROPERTIES INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY=1)
 set(CLI11_INCLUDE_DIR ${SKY_WEB_HEADERS} CACHE PATH "" FORCE)
+
+# OpenAL is emscripten's own (-lopenal, on top of Web Audio): its headers are in the sysroot and
+# there is no library file for FindOpenAL to look for.
+find_path(OPENAL_INCLUDE_DIR al.h PATHS ${EMSCRIPTEN_SYSROOT}/include/AL ${EMSCRIPTEN_ROOT_PATH}/system/include/AL
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(OPENAL_LIBRARY openal CACHE STRING "" FORCE)
