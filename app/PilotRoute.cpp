@@ -1,5 +1,6 @@
 #include "app/PilotRoute.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace sky {
