@@ -1,6 +1,7 @@
 #include "game/menus/GameSplash_AP.h"
 
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "game/menus/sliderMgr.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/state/Keys.h"
@@ -34,8 +35,7 @@ void GameSplash_AP::begin() {
     loadingSlider = getComponent<Slider>();
     if (!loadingSlider)
         Log::error("MENU: " + gameObject().path() + ": GameSplash_AP needs a Slider on its object");
-    kept_ = &transform().root()->gameObject();
-    GameObject::dontDestroyOnLoad(gameObject());
+    keepSlider();
     if (splash_scene) {
         invoke("loading_delay", float(delay_time));
         return;
@@ -47,6 +47,16 @@ void GameSplash_AP::begin() {
     }
 }
 
+void GameSplash_AP::keepSlider() {
+    Transform* keep = &transform();
+    while (keep && !keep->gameObject().getComponent<Canvas>()) keep = keep->parent();
+    if (!keep) keep = transform().root();
+    home_ = keep->parent();
+    if (home_) keep->setParent(nullptr, true);
+    kept_ = &keep->gameObject();
+    GameObject::dontDestroyOnLoad(keep->gameObject());
+}
+
 void GameSplash_AP::update() {
     if (loading && loading->failed()) return giveUp();
     // Also while time stands still, when the routine's poll never comes round.
@@ -54,11 +64,14 @@ void GameSplash_AP::update() {
 }
 
 void GameSplash_AP::giveUp() {
-    // The scene did not come: the player stays where they asked from, and the slider (with the root it
-    // sits in) belongs to that scene again, hidden until the next request.
+    // The scene did not come: the player stays where they asked from, and the slider goes back to
+    // where it sat in that scene, hidden until the next request.
     loading.reset();
     Time::setTimeScale(1);
-    if (GameObject* root = kept_.get()) GameObject::moveToActiveScene(*root);
+    if (GameObject* kept = kept_.get()) {
+        GameObject::moveToActiveScene(*kept);
+        if (Transform* home = home_.get()) kept->transform().setParent(home, true);
+    }
     rearm_ = true;
     setEnabled(false);
     gameObject().setActive(false);

@@ -41,10 +41,14 @@ class GameSplash_AP : public Behaviour {
     void begin();
     void finish();
     void giveUp();
+    void keepSlider();
 
-    /// The root kept across the scene change: this object, or the root above it when the slider
-    /// sits inside another object (the engine keeps whole roots).
+    /// What is kept across the scene change: the nearest object from this one up that carries the
+    /// slider's canvas, taken out of its parent (the engine keeps whole roots, and a level rig that
+    /// holds the slider must not outlive its level), or the root when no canvas is found.
     Ref<GameObject> kept_;
+    /// Where the kept object sat before, to go back there when the load fails.
+    Ref<Transform> home_;
     bool adsAllowed_ = false;
     bool rearm_ = false;  // a load failed; the next enabling begins again
 };

@@ -52,6 +52,43 @@ TEST_F(LoadingSliderTest, OldSceneGoesWhileTheSliderStays) {
     EXPECT_EQ(find("LoadingCanvas"), nullptr);
 }
 
+// A level's rig holds its slider among the level manager, the aircraft and the HUD; only the slider's
+// canvas may outlive the level, or the old rig would run on beside the new level while it loads.
+TEST_F(LoadingSliderTest, OnlyTheSlidersCanvasOutlivesTheRigThatHoldsIt) {
+    open("LevelRig");
+    frame();
+    component<sliderMgr>("Rig/SliderMgr").enableSlider(1);
+    const Ref<GameObject> rig = &object("Rig");
+    frames(2);  // start, then the file is read
+    EXPECT_EQ(sceneName(), "LevelRig");
+    EXPECT_EQ(object("LoadingSlider").scene(), 0);
+    EXPECT_EQ(object("Rig").scene(), SceneManager::activeScene().handle);
+    EXPECT_EQ(find("Rig/SliderMgr/LoadingSlider"), nullptr);
+    ASSERT_TRUE(framesUntilScene("MainMenu", 5));
+    EXPECT_FALSE(rig) << "the rig went with its level";
+    frame();
+    EXPECT_EQ(find("LoadingSlider"), nullptr);
+}
+
+TEST_F(LoadingSliderTest, AFailedLoadPutsTheSliderBackInTheRig) {
+    errorsExpected = true;
+    open("LevelRig");
+    frame();
+    component<sliderMgr>("Rig/SliderMgr").enableSlider(99);
+    frames(3);
+    EXPECT_EQ(sceneName(), "LevelRig");
+    GameObject& slider = object("Rig/SliderMgr/LoadingSlider");
+    EXPECT_FALSE(slider.activeSelf());
+    EXPECT_EQ(slider.scene(), SceneManager::activeScene().handle);
+    EXPECT_EQ(find("LoadingSlider"), nullptr);
+
+    component<sliderMgr>("Rig/SliderMgr").enableSlider(1);
+    ASSERT_TRUE(framesUntilScene("MainMenu", 10));
+    frame();
+    EXPECT_EQ(find("LoadingSlider"), nullptr);
+    EXPECT_EQ(find("Rig"), nullptr);
+}
+
 TEST_F(LoadingSliderTest, LoadThatCompletesWhilePausedStillRemovesTheSlider) {
     open("LevelWithSlider");
     frame();
