@@ -116,6 +116,7 @@
 #include "game/scenery/rotate_me.h"
 #include "game/scenery/staring_rotation.h"
 #include "game/state/SharedStateTypes.h"
+#include "game/store/StoreChoice.h"
 #include "game/store/Store_Manager.h"
 
 namespace sky {
@@ -238,6 +239,7 @@ void registerGameTypes() {
     rotate_me::registerType();
     staring_rotation::registerType();
     Store_Manager::registerType();
+    StoreChoice::registerType();
 }
 
 }  // namespace sky
