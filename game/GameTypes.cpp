@@ -68,6 +68,7 @@
 #include "game/mission/GameManager_AP.h"
 #include "game/mission/HandScripts.h"
 #include "game/mission/HiddenOnLevelEnd.h"
+#include "game/mission/OneTimeButton.h"
 #include "game/mission/LevelCompRecue.h"
 #include "game/mission/LevelUnlocked.h"
 #include "game/mission/Levelcomplete.h"
@@ -191,6 +192,7 @@ void registerGameTypes() {
     GameManager_AP::registerType();
     HandScripts::registerType();
     HiddenOnLevelEnd::registerType();
+    OneTimeButton::registerType();
     LevelCompRecue::registerType();
     LevelUnlocked::registerType();
     MissionGroups::registerType();

@@ -10,6 +10,7 @@
 #include "game/mission/EnterCalls.h"
 #include "game/mission/LevelUnlocked.h"
 #include "game/mission/Lvl5Scripts.h"
+#include "game/mission/OneTimeButton.h"
 #include "game/mission/SingleCalled.h"
 #include "game/mission/StoryCompletion.h"
 #include "game/mission/Thunder.h"
@@ -275,7 +276,11 @@ class ButtonTriggerTest : public ScriptedEventsTest {
                        {"AirplanSound", {{"ref", "Plane"}, {"component", "AudioSource"}}}}),
             {{"name", "UI"},
              {"children",
-              Json::array({hidden("Button"), hidden("Checkpoint"), plain("Gameplay"), hidden("Objective")})}},
+              Json::array(
+                  {{{"name", "Button"}, {"active", false}, {"components", {{{"type", "OneTimeButton"}}}}},
+                   hidden("Checkpoint"),
+                   plain("Gameplay"),
+                   hidden("Objective")})}},
             {{"name", "Plane"},
              {"transform", {{"position", {5, 40, 0}}}},
              {"components", Json::array({{{"type", "AudioSource"}, {"playOnAwake", false}}})},
@@ -331,6 +336,19 @@ TEST_F(ButtonTriggerTest, TheButtonShowsOnlyWhileTheAircraftIsInside) {
     EXPECT_TRUE(shown("UI/Button"));
     leave();
     EXPECT_FALSE(shown("UI/Button"));
+}
+
+// The level's drop button is spent by its tap: flying out and back in must not offer a second drop.
+TEST_F(ButtonTriggerTest, ASpentButtonStaysHiddenOnTheNextEntry) {
+    loadDrop("Rescue_Level3");
+    enter("Target", "Player");
+    ASSERT_TRUE(shown("UI/Button"));
+    ASSERT_TRUE(object("UI/Button")->getComponent<OneTimeButton>()->callMethod("spend", {}));
+    EXPECT_FALSE(shown("UI/Button"));
+    leave();
+    enter("Target", "Player");
+    EXPECT_FALSE(shown("UI/Button"));
+    EXPECT_TRUE(object("UI/Button")->getComponent<OneTimeButton>()->spent);
 }
 
 struct DropCase {
