@@ -65,10 +65,10 @@
 #include "game/mission/FlightMap.h"
 #include "game/mission/FlightRecorder.h"
 #include "game/mission/Follow_Checkpoints.h"
+#include "game/mission/FuelGaugeNow.h"
 #include "game/mission/GameManager_AP.h"
 #include "game/mission/HandScripts.h"
 #include "game/mission/HiddenOnLevelEnd.h"
-#include "game/mission/OneTimeButton.h"
 #include "game/mission/LevelCompRecue.h"
 #include "game/mission/LevelUnlocked.h"
 #include "game/mission/Levelcomplete.h"
@@ -76,6 +76,7 @@
 #include "game/mission/Lvl5Scripts.h"
 #include "game/mission/MissionGroups.h"
 #include "game/mission/ObjectOn.h"
+#include "game/mission/OneTimeButton.h"
 #include "game/mission/RotateCheckpoint.h"
 #include "game/mission/RouteLine.h"
 #include "game/mission/RoutePointer.h"
@@ -191,6 +192,7 @@ void registerGameTypes() {
     Follow_Checkpoints::registerType();
     GameManager_AP::registerType();
     HandScripts::registerType();
+    FuelGaugeNow::registerType();
     HiddenOnLevelEnd::registerType();
     OneTimeButton::registerType();
     LevelCompRecue::registerType();
