@@ -87,6 +87,42 @@ TEST_F(RouteGuideTest, TheArrowTurnsTowardsTheNextItemAndSaysHowFarAndHowHigh) {
     EXPECT_NEAR(std::abs(pointer->bearing), 180, 1.0f);
 }
 
+struct EyeCase {
+    const char* name;
+    Vec3 camera;
+    float length;  // of the line drawn; 0: none
+};
+
+class RouteLineEye : public RouteGuideTest, public ::testing::WithParamInterface<EyeCase> {};
+
+// The line from the aircraft at (0, 50, 0) to the item at (0, 50, 100) keeps 30 m from the camera.
+TEST_P(RouteLineEye, LeavesOutThePartNearTheCamera) {
+    const EyeCase& c = GetParam();
+    loadGuided();
+    object("Main Camera")->transform().setPosition(c.camera);
+    place({0, 50, 0}, 0);
+    const MeshRenderer* line = object("Line")->getComponent<MeshRenderer>();
+    const Transform& lineT = object("Line")->transform();
+    if (c.length == 0) {
+        EXPECT_FALSE(line->enabled());
+        return;
+    }
+    ASSERT_TRUE(line->enabled());
+    EXPECT_NEAR(lineT.localScale().z, c.length, 0.01f);
+    const Vec3 nearEnd = lineT.position() - lineT.forward() * (lineT.localScale().z * 0.5f);
+    const Vec3 farEnd = lineT.position() + lineT.forward() * (lineT.localScale().z * 0.5f);
+    EXPECT_NEAR(glm::length(farEnd - Vec3(0, 50, 100)), 0, 0.01f) << "it still reaches the item";
+    EXPECT_GE(glm::length(nearEnd - c.camera), 30 - 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Camera, RouteLineEye,
+                         ::testing::Values(EyeCase{"Far", {0, 0, 0}, 94},
+                                           EyeCase{"ChaseBehind", {0, 52, -10}, 80.07f},
+                                           EyeCase{"BesideTheMiddle", {0, 52, 50}, 20.07f},
+                                           EyeCase{"AtTheItem", {0, 52, 95}, 0},
+                                           EyeCase{"PastTheItem", {0, 50, 140}, 94}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RouteGuideTest, BothFollowTheRouteAndGoWhenThereIsNothingToFlyTo) {
     loadGuided();
     place({0, 50, 0}, 0);
