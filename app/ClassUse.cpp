@@ -19,29 +19,13 @@ struct Exception {
 };
 
 constexpr Exception kExceptions[] = {
-    {"chk_collider", "the guide of the \"Arrow\"-tagged route aid, not made yet"},
     {"AccelerometerCalibrator", "the tilt reference of the rig, not placed yet"},
     {"MinimapCamera", "the minimap of the flight HUD, not placed yet"},
     {"LookatAirplan", "the completion shots of the rig, not placed yet"},
     {"Smooth_Look_At", "the completion shots of the rig, not placed yet"},
-    {"ObjectFogController", "the foggy scenery parts, in no level yet"},
-    {"GlobalObjectFogController", "the foggy scenery parts, in no level yet"},
-    {"MovingTextures", "the moving sea part, in no level yet"},
-    {"Rotate1", "the windmill, radar and flag parts, in no level yet"},
-    {"Rotate2", "the windmill, radar and flag parts, in no level yet"},
-    {"Rotate4", "the windmill, radar and flag parts, in no level yet"},
-    {"Rotate6", "the windmill, radar and flag parts, in no level yet"},
-    {"Rotate7", "the windmill, radar and flag parts, in no level yet"},
-    {"Translate", "the balloon part, in no level yet"},
-    {"staring_rotation", "the radar part, in no level yet"},
-    {"blink", "the beacon part, in no level yet"},
-    {"LightOutIn", "the beacon part, in no level yet"},
-    {"AircraftControl", "the parked airliner part, in no level yet"},
-    {"HangarGateControl", "the hangar gate part, in no level yet"},
-    {"destroyThis", "the transient message and effect parts, in no level yet"},
-    {"Destroyer", "the transient message and effect parts, in no level yet"},
-    {"Destruct", "the transient message and effect parts, in no level yet"},
-    {"ObjectOn", "the transient message and effect parts, in no level yet"},
+    {"staring_rotation",
+     "nothing in the game calls staring_movement and its frame step is empty, so a part carrying it would "
+     "never move"},
 };
 
 bool excepted(std::string_view name) {

@@ -210,6 +210,8 @@ def shared_objects():
         hill("Hill4", (500, -4, -1150), 120, 60),
         hill("Hill5", (-350, -2, 1350), 150, 70),
     ]
+    # The apron's parked airliner, hangar gate, beacons, radar and wind farm stand west of the runway.
+    scenery.append({"prefab": "prefabs/scenery/airport_apron.json"})
     objs.append({"name": "Scenery", "children": scenery})
 
     walls = [("West", (-1850, 100, 0), (200, 200, 4200)), ("East", (1850, 100, 0), (200, 200, 4200)),
