@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scenery/AircraftControl.h"
 #include "tests/app/AppTest.h"
 #include "tests/support/CaseNames.h"
@@ -219,7 +220,8 @@ TEST_P(SeaTest, TheSeaTextureDriftsWithGameTimeAndStillShowsWater) {
 INSTANTIATE_TEST_SUITE_P(Levels, SeaTest,
                          ::testing::Values(SeaCase{"mission 1", "Levl1_Final", "NewLevels", 2, "Sea"},
                                            SeaCase{"missions 2 to 7", "Levl3.3 Final", "NewLevels", 2, "Sea"},
-                                           SeaCase{"training", "Level1NewMode", "T_NewLevels", 1, "Airfield/Sea"}),
+                                           SeaCase{"training", "Level1NewMode", "T_NewLevels", 1,
+                                                   "Airfield/Sea"}),
                          test::CaseName());
 
 // --- height fog of missions 8 to 15 --------------------------------------------------------------
@@ -227,8 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, SeaTest,
 struct FogCase {
     const char* name;
     int level;
-    Color fog;         // what the shared terrain and sea show as fog colour
-    bool globalFog;    // a mission fog takes them over and colours the sky
+    Color fog;       // what the shared terrain and sea show as fog colour
+    bool globalFog;  // a mission fog takes them over and colours the sky
 };
 
 class MissionFogTest : public ShippedSceneryTest, public ::testing::WithParamInterface<FogCase> {};
@@ -274,6 +276,9 @@ TEST_F(ShippedSceneryTest, TheTowerGreetingSlidesInAfterSixSecondsAndGoesAfterSi
     runTo(6.5f);
     EXPECT_FALSE(exists("EngineStartSmoke")) << "the start smoke clears itself after 6 s";
     EXPECT_TRUE(at("TowerGreeting/Banner").getComponent<Animator>()->enabled());
+    runTo(7.5f);
+    const Vec2 shown = at("TowerGreeting/Banner").getComponent<RectTransform>()->anchoredPosition;
+    EXPECT_NEAR(shown.y, -250, 0.5f) << "slid down into view from above the screen";
     runTo(15.5f);
     EXPECT_TRUE(exists("TowerGreeting"));
     runTo(16.5f);
@@ -313,8 +318,8 @@ TEST_F(ShippedSceneryTest, TheLessonOneStreakSweepsUpTheRunwayAndStartsOverAtIts
     }
     EXPECT_GE(restarts, 2) << "every sweep ends at the stop";
     EXPECT_LT(furthest, stop) << "never past the stop";
-    EXPECT_NEAR(at("SweepArrow/Streak").transform().position().x, at("SweepArrow/Home").transform().position().x,
-                1e-3f);
+    EXPECT_NEAR(at("SweepArrow/Streak").transform().position().x,
+                at("SweepArrow/Home").transform().position().x, 1e-3f);
 }
 
 }  // namespace
