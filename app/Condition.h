@@ -16,7 +16,7 @@ enum class CheckKind {
     Text,               // name: path; text
     Static,             // name: "Class.field"; value
     Field,              // name: "Class.field" or "PATH:Class.field"; value
-    Position,           // name: path; position, tol
+    Position,           // name: path; position, tol; or over: the path of the object to stand over
     TimeScale,          // value
     Log,                // text: substring
     Interactable,       // name: path; flag
@@ -34,6 +34,8 @@ struct Check {
     bool flag = false;
     std::string text;
     Vec3 position{0.0f};
+    /// Position: the object whose x and z the named one must share (its height is free).
+    std::string over;
     float tol = 0.01f;
     std::shared_ptr<const Condition> inner;
 };

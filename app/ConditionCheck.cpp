@@ -88,6 +88,18 @@ Outcome fieldCheck(const Check& check) {
     return compare(what, field->encode(*instance), check.value);
 }
 
+// Straight above or below another object: the same x and z within the tolerance, any height.
+Outcome overCheck(const Check& check, const Vec3& p) {
+    ObjectLookup other = findObject(check.over);
+    if (!other.object) return {Verdict::Unknown, "position over " + other.error};
+    const Vec3 q = other.object->transform().position();
+    const float off = glm::length(Vec2(p.x - q.x, p.z - q.z));
+    std::string note = fmt::format("position \"{}\" is [{}, {}, {}], \"{}\" at [{}, {}, {}]", check.name, p.x,
+                                   p.y, p.z, check.over, q.x, q.y, q.z);
+    if (off > check.tol) note += fmt::format(", expected the same x and z within {}", check.tol);
+    return {off <= check.tol ? Verdict::Holds : Verdict::Fails, note};
+}
+
 Outcome notRunnable(const std::string& what) {
     return {Verdict::NotRunnable, what + ": " + std::string(kUiNotBuilt)};
 }
@@ -162,6 +174,7 @@ Outcome checkOne(const Check& check, UiDriver* ui) {
             ObjectLookup found = findObject(check.name);
             if (!found.object) return {Verdict::Unknown, "position " + found.error};
             const Vec3 p = found.object->transform().position();
+            if (!check.over.empty()) return overCheck(check, p);
             const float off = glm::length(p - check.position);
             std::string note = fmt::format("position \"{}\" is [{}, {}, {}]", check.name, p.x, p.y, p.z);
             if (off > check.tol)

@@ -89,7 +89,7 @@ bool parseTexts(const Json& j, const std::string& where, Condition& out, std::st
 
 bool parsePositions(const Json& j, const std::string& where, Condition& out, std::string& error) {
     if (!j.is_object()) {
-        error = where + ": expected an object {PATH: [x, y, z], \"tol\": t}";
+        error = where + ": expected an object {PATH: [x, y, z] or {\"over\": PATH}, \"tol\": t}";
         return false;
     }
     float tol = 0.01f;
@@ -104,14 +104,18 @@ bool parsePositions(const Json& j, const std::string& where, Condition& out, std
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (it.key() == "tol") continue;
         const Json& v = *it;
-        if (!v.is_array() || v.size() != 3 || !isFinite(v[0]) || !isFinite(v[1]) || !isFinite(v[2])) {
-            error = where + " " + inQuotes(it.key()) + ": expected [x, y, z]";
-            return false;
-        }
         Check c;
         c.kind = CheckKind::Position;
         c.name = it.key();
-        c.position = Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+        if (v.is_object() && v.size() == 1 && v.contains("over") && v["over"].is_string() &&
+            !v["over"].get_ref<const std::string&>().empty()) {
+            c.over = v["over"].get<std::string>();
+        } else if (v.is_array() && v.size() == 3 && isFinite(v[0]) && isFinite(v[1]) && isFinite(v[2])) {
+            c.position = Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+        } else {
+            error = where + " " + inQuotes(it.key()) + ": expected [x, y, z] or {\"over\": PATH}";
+            return false;
+        }
         c.tol = tol;
         out.checks.push_back(std::move(c));
     }

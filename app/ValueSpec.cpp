@@ -23,6 +23,21 @@ bool sameNumber(const Json& expected, const Json& actual) {
     return float(expected.get<double>()) == float(actual.get<double>());
 }
 
+// A vector written as a list of numbers: [x, y, z].
+bool isNumberList(const Json& j) {
+    if (!j.is_array() || j.empty()) return false;
+    for (const Json& item : j)
+        if (!isFiniteNumber(item)) return false;
+    return true;
+}
+
+bool sameNumbers(const Json& expected, const Json& actual) {
+    if (!actual.is_array() || actual.size() != expected.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (!actual[i].is_number() || !sameNumber(expected[i], actual[i])) return false;
+    return true;
+}
+
 std::string number(double v) {
     return fmt::format("{:g}", v);
 }
@@ -37,12 +52,14 @@ ValueSpec ValueSpec::exactly(Json value) {
 
 bool ValueSpec::parse(const Json& j, ValueSpec& out, std::string& error) {
     out = ValueSpec();
-    if (j.is_null() || j.is_boolean() || j.is_string() || isFiniteNumber(j)) {
+    if (j.is_null() || j.is_boolean() || j.is_string() || isFiniteNumber(j) || isNumberList(j)) {
         out.exact_ = j;
         return true;
     }
     if (!j.is_object()) {
-        error = "expected a number, text, bool, {\"approx\": x, \"tol\": t} or {\"min\": a, \"max\": b}";
+        error =
+            "expected a number, text, bool, a list of numbers, {\"approx\": x, \"tol\": t} or {\"min\": a, "
+            "\"max\": b}";
         return false;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -96,6 +113,7 @@ bool ValueSpec::matches(const Json& actual) const {
     switch (kind_) {
         case Kind::Exact:
             if (exact_.is_number()) return actual.is_number() && sameNumber(exact_, actual);
+            if (exact_.is_array()) return sameNumbers(exact_, actual);
             return exact_ == actual;
         case Kind::Approx:
             return isFiniteNumber(actual) && std::abs(actual.get<double>() - target_) <= tol_;

@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         CondCase{R"({"timeScale": 1})", Verdict::Holds, ""},
         CondCase{R"({"position": {"Counter": [0, 0, 0]}})", Verdict::Holds, ""},
         CondCase{R"({"position": {"Counter": [0.5, 0, 0], "tol": 0.1}})", Verdict::Fails, "within 0.1"},
+        CondCase{R"({"position": {"Counter": {"over": "Pad"}}})", Verdict::Holds, ""},
+        CondCase{R"({"position": {"Counter": {"over": "Ghost"}}})", Verdict::Unknown, "no object \"Ghost\""},
         CondCase{R"({"log": "PROBE"})", Verdict::Fails, "no line with \"PROBE\""},
         // All keys must hold; the details list only what did not.
         CondCase{R"({"scene": "Probe", "timeScale": 2})", Verdict::Fails, "timeScale is 1, expected 2"},
@@ -120,6 +122,17 @@ TEST_F(ConditionOnProbeScene, FollowsTheRunningGame) {
     // 60 updates at 2 units per second of 1/60 s frames.
     EXPECT_EQ(evaluate(R"({"position": {"Counter": [2, 0, 0], "tol": 0.001}})").verdict, Verdict::Holds)
         << evaluate(R"({"position": {"Counter": [2, 0, 0], "tol": 0}})").details;
+
+    // Over another object: only x and z count, and the height left free does not hide a move.
+    EXPECT_EQ(evaluate(R"({"position": {"Counter": {"over": "Pad"}}})").verdict, Verdict::Fails);
+    EXPECT_NE(
+        evaluate(R"({"position": {"Counter": {"over": "Pad"}}})").details.find("same x and z within 0.01"),
+        std::string::npos);
+    EXPECT_EQ(evaluate(R"({"position": {"Counter": {"over": "Pad"}, "tol": 2.001}})").verdict,
+              Verdict::Holds);
+    findObject("Pad").object->transform().setPosition({2, 500, 0});
+    EXPECT_EQ(evaluate(R"({"position": {"Counter": {"over": "Pad"}, "tol": 0.001}})").verdict,
+              Verdict::Holds);
 
     Time::setTimeScale(0.5f);
     EXPECT_EQ(evaluate(R"({"timeScale": 0.5})").verdict, Verdict::Holds);

@@ -38,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"\"Ada\"", Json("Ada"), true}, MatchCase{"\"Ada\"", Json("ada"), false},
         MatchCase{"true", Json(true), true}, MatchCase{"true", Json(1), false},
         MatchCase{"false", Json(false), true},
+        // A vector field reads as a list of floats.
+        MatchCase{"[0.25, -0.1, 3]", Json::array({0.25, double(-0.1f), 3.0}), true},
+        MatchCase{"[0.25, -0.1, 3]", Json::array({0.25, -0.11, 3.0}), false},
+        MatchCase{"[0.25, -0.1, 3]", Json::array({0.25, double(-0.1f)}), false},
+        MatchCase{"[1, 2]", Json(1), false}, MatchCase{"[1, 2]", Json::array({1, "2"}), false},
         // null: an absent key or reference.
         MatchCase{"null", Json(), true}, MatchCase{"null", Json(0), false},
         // approx: inclusive tolerance, numbers only.
@@ -74,8 +79,9 @@ TEST_P(ValueSpecBad, IsRefusedWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ValueSpecBad,
-    ::testing::Values(BadCase{"[1, 2]", "expected a number"}, BadCase{"{}", "empty object"},
-                      BadCase{R"({"approx": 1})", "needs both"}, BadCase{R"({"tol": 1})", "needs both"},
+    ::testing::Values(BadCase{"[1, \"2\"]", "expected a number"}, BadCase{"[]", "expected a number"},
+                      BadCase{"{}", "empty object"}, BadCase{R"({"approx": 1})", "needs both"},
+                      BadCase{R"({"tol": 1})", "needs both"},
                       BadCase{R"({"approx": 1, "tol": -1})", "negative"},
                       BadCase{R"({"approx": "1", "tol": 1})", "\"approx\" must be a number"},
                       BadCase{R"({"min": 3, "max": 1})", "greater"},
