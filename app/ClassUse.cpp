@@ -19,8 +19,6 @@ struct Exception {
 };
 
 constexpr Exception kExceptions[] = {
-    {"AccelerometerCalibrator", "the tilt reference of the rig, not placed yet"},
-    {"MinimapCamera", "the minimap of the flight HUD, not placed yet"},
     {"LookatAirplan", "the completion shots of the rig, not placed yet"},
     {"Smooth_Look_At", "the completion shots of the rig, not placed yet"},
     {"staring_rotation",
