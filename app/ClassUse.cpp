@@ -19,8 +19,6 @@ struct Exception {
 };
 
 constexpr Exception kExceptions[] = {
-    {"LookatAirplan", "the completion shots of the rig, not placed yet"},
-    {"Smooth_Look_At", "the completion shots of the rig, not placed yet"},
     {"staring_rotation",
      "nothing in the game calls staring_movement and its frame step is empty, so a part carrying it would "
      "never move"},

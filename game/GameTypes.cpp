@@ -10,6 +10,7 @@
 #include "game/cameras/AccelerometerCalibrator.h"
 #include "game/cameras/CamController.h"
 #include "game/cameras/CockpitCam.h"
+#include "game/cameras/CompletionShot.h"
 #include "game/cameras/LookatAirplan.h"
 #include "game/cameras/MainCameraSwipe.h"
 #include "game/cameras/MinimapCamera.h"
@@ -136,6 +137,7 @@ void registerGameTypes() {
     AccelerometerCalibrator::registerType();
     CamController::registerType();
     CockpitCam::registerType();
+    CompletionShot::registerType();
     ViewSwitcher::registerType();
     LookatAirplan::registerType();
     MainCameraSwipe::registerType();
