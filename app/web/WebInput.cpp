@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include "app/web/MotionReading.h"
+#include "engine/platform/Application.h"
 
 namespace sky {
 namespace {
@@ -37,6 +38,8 @@ void WebInput::pressBack() {
 }
 
 void WebInput::setMotion(glm::vec3 reading) {
+    // A device that reports motion is held in the hands: the tilt cameras read the tilt reference.
+    if (!hasMotion_) Application::setMobilePlatform(true);
     hasMotion_ = true;
     motion_ = reading;
 }
