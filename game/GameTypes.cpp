@@ -70,6 +70,7 @@
 #include "game/mission/GameManager_AP.h"
 #include "game/mission/HandScripts.h"
 #include "game/mission/HiddenOnLevelEnd.h"
+#include "game/mission/LandingZoneMarks.h"
 #include "game/mission/LevelCompRecue.h"
 #include "game/mission/LevelUnlocked.h"
 #include "game/mission/Levelcomplete.h"
@@ -196,6 +197,7 @@ void registerGameTypes() {
     HandScripts::registerType();
     FuelGaugeNow::registerType();
     HiddenOnLevelEnd::registerType();
+    LandingZoneMarks::registerType();
     OneTimeButton::registerType();
     LevelCompRecue::registerType();
     LevelUnlocked::registerType();

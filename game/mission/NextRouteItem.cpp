@@ -12,4 +12,16 @@ GameObject* nextRouteItem() {
     return nullptr;
 }
 
+RouteTarget nextRouteTarget(Ref<GameObject>& landingZone) {
+    if (GameObject* item = nextRouteItem()) return {item, false};
+    const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get();
+    if (!route || route->checkpoints.empty() || route->value < int(route->checkpoints.size())) return {};
+    GameObject* zone = landingZone.get();
+    if (!zone || !zone->activeInHierarchy()) {
+        zone = GameObject::findWithTag("landstay");
+        landingZone = zone;
+    }
+    return {zone, zone != nullptr};
+}
+
 }  // namespace sky

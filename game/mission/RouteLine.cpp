@@ -44,7 +44,7 @@ void RouteLine::lateUpdate() {
     MeshRenderer* line = renderer_.get();
     if (!line) return;
     const HeliController* flown = HeliController::instance.get();
-    const GameObject* item = nextRouteItem();
+    const GameObject* item = nextRouteTarget(landingZone_).object;
     const Vec3 to = item ? item->transform().position() : Vec3(0);
     const Vec3 from = flown ? flown->transform().position() : Vec3(0);
     float length = glm::length(to - from) - gap;

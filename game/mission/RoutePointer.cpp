@@ -26,7 +26,8 @@ void RoutePointer::show(bool on) {
 
 void RoutePointer::lateUpdate() {
     const HeliController* flown = HeliController::instance.get();
-    const GameObject* item = nextRouteItem();
+    const RouteTarget target = nextRouteTarget(landingZone_);
+    const GameObject* item = target.object;
     if (!flown || !item) return show(false);
     show(true);
 
@@ -41,15 +42,18 @@ void RoutePointer::lateUpdate() {
     if (!t) return;
     const int distance = int(std::lround(std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z)));
     const int climb = int(std::lround(to.y));
-    if (distance == shownDistance_ && climb == shownClimb_) return;
+    if (distance == shownDistance_ && climb == shownClimb_ && target.landing == shownLanding_) return;
     shownDistance_ = distance;
     shownClimb_ = climb;
-    // Within 3 m of its height the item needs no climb or descent.
+    shownLanding_ = target.landing;
+    // Within 3 m of its height the item needs no climb or descent; the landing zone's height is the
+    // runway's, which the approach finds by itself.
     char buffer[48];
-    const auto end = std::abs(climb) <= 3 ? fmt::format_to_n(buffer, sizeof buffer, "{} m", distance).out
-                                          : fmt::format_to_n(buffer, sizeof buffer, "{} m  {} {}", distance,
-                                                             climb > 0 ? "UP" : "DOWN", std::abs(climb))
-                                                .out;
+    const auto end = target.landing ? fmt::format_to_n(buffer, sizeof buffer, "LAND  {} m", distance).out
+                     : std::abs(climb) <= 3 ? fmt::format_to_n(buffer, sizeof buffer, "{} m", distance).out
+                                            : fmt::format_to_n(buffer, sizeof buffer, "{} m  {} {}", distance,
+                                                               climb > 0 ? "UP" : "DOWN", std::abs(climb))
+                                                  .out;
     t->text.assign(buffer, std::size_t(end - buffer));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A HUD arrow that turns towards the next route item, seen from the aircraft's heading (straight up
-// means dead ahead), with the distance to it and how far to climb or descend. Hidden while there is
-// no item to fly to.
+// means dead ahead), with the distance to it and how far to climb or descend; after the last item it
+// points to the landing zone ("LAND 420 m"). Hidden while there is nothing to fly to.
 #include <limits>
 
 #include "engine/core/Core.h"
@@ -26,6 +26,8 @@ class RoutePointer : public Behaviour {
   private:
     void show(bool on);
 
+    Ref<GameObject> landingZone_;
+    bool shownLanding_ = false;
     int shownDistance_ = -1;
     int shownClimb_ = std::numeric_limits<int>::min();
 };

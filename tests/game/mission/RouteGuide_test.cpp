@@ -5,6 +5,7 @@
 
 #include "game/flight/AltitudeReadout.h"
 #include "game/flight/GroundShadow.h"
+#include "game/mission/LandingZoneMarks.h"
 #include "game/mission/RouteLine.h"
 #include "game/mission/RoutePointer.h"
 #include "tests/game/mission/LevelFixture.h"
@@ -162,6 +163,86 @@ TEST_F(RouteGuideTest, BothFollowTheRouteAndGoWhenThereIsNothingToFlyTo) {
     GameManager_AP::isFailed = true;
     frames(2);
     EXPECT_FALSE(line->enabled());
+}
+
+// Once every ring is taken nothing is shown on the route, and a new player has no idea where the
+// runway is: both guides lead to the landing zone.
+TEST_F(RouteGuideTest, AfterTheLastItemBothLeadToTheLandingZone) {
+    loadGuided();  // its landing zone lies at (0, 2, -300), behind the aircraft
+    place({0, 50, 0}, 0);
+    auto& route = *object("Route")->getComponent<Follow_Checkpoints>();
+    const MeshRenderer* line = object("Line")->getComponent<MeshRenderer>();
+    const Transform& lineT = object("Line")->transform();
+
+    // Items still to take, none shown: nothing to fly to yet.
+    setShown("Route/Item0", false);
+    route.value = int(route.checkpoints.size()) - 1;
+    frames(2);
+    EXPECT_FALSE(shown("Guide/Arrow"));
+    EXPECT_FALSE(line->enabled());
+
+    route.value = int(route.checkpoints.size());
+    frames(2);
+    EXPECT_TRUE(shown("Guide/Arrow"));
+    EXPECT_NEAR(std::abs(pointer->bearing), 180, 0.5f) << "behind";
+    EXPECT_EQ(text("Guide/Readout"), "LAND  304 m");
+    ASSERT_TRUE(line->enabled());
+    const Vec3 farEnd = lineT.position() + lineT.forward() * (lineT.localScale().z * 0.5f);
+    EXPECT_NEAR(glm::length(farEnd - Vec3(0, 2, -300)), 0, 0.01f);
+
+    setShown("LandingZone", false);
+    frames(2);
+    EXPECT_FALSE(shown("Guide/Arrow"));
+    EXPECT_FALSE(line->enabled());
+}
+
+Json markedZone(const std::string& name, const Vec3& at) {
+    auto mark = [&](const char* edge) {
+        return Json{{"name", edge},
+                    {"components", {{{"type", "MeshRenderer"}, {"mesh", {{"kind", "box"}}}}}}};
+    };
+    auto ref = [&](const char* edge) { return Json{{"ref", name + "/" + edge}, {"component", "Transform"}}; };
+    return {
+        {"name", name},
+        {"tag", "landstay"},
+        {"transform", {{"position", {at.x, at.y, at.z}}, {"euler", {0, 90, 0}}}},
+        {"components",
+         {{{"type", "BoxCollider"}, {"isTrigger", true}, {"size", {40, 12, 300}}, {"center", {0, 1, 0}}},
+          {{"type", "LandingZoneMarks"}, {"marks", {ref("Left"), ref("Right"), ref("Near"), ref("Far")}}}}},
+        {"children", {mark("Left"), mark("Right"), mark("Near"), mark("Far")}}};
+}
+
+// The zone's box is turned a quarter round and its middle raised by 1: the marks follow its sides in
+// its own frame and lie on the pad below it, or on the bottom of the box where nothing is below.
+TEST_F(RouteGuideTest, TheLandingZoneIsFramedOnTheSurfaceBelowIt) {
+    load([](Json& doc) {
+        doc["objects"].push_back({{"name", "Pad"},
+                                  {"transform", {{"position", {500, 0, 0}}}},
+                                  {"components", {{{"type", "BoxCollider"}, {"size", {400, 3, 400}}}}}});
+        doc["objects"].push_back(markedZone("OnPad", {500, 6, 0}));
+        doc["objects"].push_back(markedZone("OverNothing", {2000, 6, 2000}));
+    });
+    frames(2);
+    const struct {
+        const char* zone;
+        float surface;
+    } cases[] = {{"OnPad", 1.5f}, {"OverNothing", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const Transform& zone = object(c.zone)->transform();
+        const auto at = [&](const char* edge) -> const Transform& {
+            return object((std::string(c.zone) + "/" + edge).c_str())->transform();
+        };
+        const float lift = object(c.zone)->getComponent<LandingZoneMarks>()->lift;
+        // Zone x runs along world -z after the quarter turn, zone z along world +x.
+        const Vec3 z = zone.position();
+        EXPECT_NEAR(glm::length(at("Left").position() - Vec3(z.x, c.surface + lift, z.z + 19)), 0, 1e-3f);
+        EXPECT_NEAR(glm::length(at("Right").position() - Vec3(z.x, c.surface + lift, z.z - 19)), 0, 1e-3f);
+        EXPECT_NEAR(glm::length(at("Near").position() - Vec3(z.x - 149, c.surface + lift, z.z)), 0, 1e-3f);
+        EXPECT_NEAR(glm::length(at("Far").position() - Vec3(z.x + 149, c.surface + lift, z.z)), 0, 1e-3f);
+        EXPECT_NEAR(glm::length(at("Left").localScale() - Vec3(2, 0.04f, 300)), 0, 1e-4f);
+        EXPECT_NEAR(glm::length(at("Near").localScale() - Vec3(40, 0.04f, 2)), 0, 1e-4f);
+    }
 }
 
 TEST_F(RouteGuideTest, TheAltitudeIsShownInWholeMetresNeverBelowZero) {
