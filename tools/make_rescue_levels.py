@@ -183,10 +183,7 @@ def common_top(lv, centre, radius):
         {"name": "Sun", "transform": {"euler": [50, -35, 0]}, "components": [
             {"type": "Light", "fields": {"type": "directional"}, "color": [1, 0.93, 0.82, 1], "intensity": 0.85}]},
         terrain(lv, centre, radius),
-        {"name": "Sea", "tag": "Water", "components": [
-            {"type": "MeshRenderer", "mesh": {"kind": "plane", "size": [9000, 9000], "resolution": 8,
-                                              "color": [0.12, 0.38, 0.62, 1]}},
-            {"type": "BoxCollider", "size": [9000, 2, 9000], "center": [0, -1, 0]}]},
+        {"prefab": "prefabs/scenery/sea_surface.json", "name": "Sea"},
         {"name": "Runway", "transform": {"position": [0, 0.42, 50]}, "components": [
             {"type": "MeshRenderer", "mesh": {"kind": "runway", "length": 500, "width": 30}}]},
         {"prefab": "prefabs/zones/landing_zone.json", "transform": {"position": [0, 6, 115]},

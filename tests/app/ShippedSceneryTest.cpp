@@ -214,14 +214,16 @@ TEST_P(SeaTest, TheSeaTextureDriftsWithGameTimeAndStillShowsWater) {
     EXPECT_EQ(water->path, "textures/water.png");
     EXPECT_NEAR(water->offset.x, 0, 1e-6f);
     EXPECT_NEAR(water->offset.y, float(Time::time()) * 0.04f, 1e-4f);
-    EXPECT_GT(water->offset.y, 0.39f);
+    EXPECT_GT(water->offset.y, 0.04f) << "it has drifted (a slowed opening runs game time slower)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SeaTest,
                          ::testing::Values(SeaCase{"mission 1", "Levl1_Final", "NewLevels", 2, "Sea"},
                                            SeaCase{"missions 2 to 7", "Levl3.3 Final", "NewLevels", 2, "Sea"},
                                            SeaCase{"training", "Level1NewMode", "T_NewLevels", 1,
-                                                   "Airfield/Sea"}),
+                                                   "Airfield/Sea"},
+                                           SeaCase{"classic", "ClassicLevel3", "level_played", 0, "Sea"},
+                                           SeaCase{"rescue", "Rescue_Level7New2", "R_NewLevels", 3, "Sea"}),
                          test::CaseName());
 
 // --- height fog of missions 8 to 15 --------------------------------------------------------------
