@@ -35,6 +35,8 @@ struct AppOptions {
     /// --check: validate scenes instead of running; the names given (empty: the whole build list).
     bool check = false;
     std::vector<std::string> checkScenes;
+    /// Desktop: multisampling samples per pixel; unset picks 4 on a GPU and none on a software renderer.
+    std::optional<int> msaa;
 
     /// Frames a headless run without a script or a limit lasts (10 s at the default rate).
     static constexpr std::int64_t kDefaultFrames = 600;

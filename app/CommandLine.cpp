@@ -38,6 +38,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
     std::string size;
     double seconds = 0;
     std::int64_t frames = 0;
+    int msaa = 0;
     std::string prefs, script, screenshot, content;
     app.add_option("--scene", options.scene, "Start scene: build-list NAME, build INDEX, or FILE.json")
         ->type_name("NAME|INDEX|FILE");
@@ -67,6 +68,10 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
     app.add_flag("--report", options.report, "Print a JSON summary of the run as the last line");
     app.add_option("--screenshot", screenshot, "Write a PNG of the last frame")->type_name("FILE");
     app.add_option("--size", size, "Screen size in pixels (default 1280x720)")->type_name("WxH");
+    auto* msaaOpt =
+        app.add_option("--msaa", msaa, "Window multisampling: 0 (off), 2, 4 or 8 samples per pixel")
+            ->check(CLI::IsMember({0, 2, 4, 8}))
+            ->type_name("N");
     app.add_option("--check", options.checkScenes,
                    "Check the build list's scenes (or those named) load cleanly and hold what a level needs")
         ->expected(0, -1)
@@ -88,6 +93,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, AppOption
         return 2;
     }
 
+    if (msaaOpt->count() > 0) options.msaa = msaa;
     if (!size.empty() && !parseSize(size, options.size)) {
         err << "skyroute: --size: expected WxH with each side 1..16384, e.g. 1280x720; got \"" << size
             << "\"\n";

@@ -6,15 +6,18 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
 #include "app/AppStart.h"
 #include "app/Autopilot.h"
 #include "app/FrameTimes.h"
+#include "app/Report.h"
 #include "app/desktop/AdOverlayInput.h"
 #include "app/desktop/DesktopPainter.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/FrameCapture.h"
+#include "app/desktop/FrameFigures.h"
 #include "app/desktop/FramePacer.h"
 #include "app/desktop/SdlInput.h"
 #include "engine/audio/Audio.h"
@@ -33,6 +36,17 @@ namespace {
 
 constexpr const char* kName = "skyroute: ";
 using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point origin) {
+    return std::chrono::duration<double>(Clock::now() - origin).count();
+}
+
+// Every thread of the process, the GL driver's included.
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 std::filesystem::path screenshotFile() {
     std::filesystem::path folder = Prefs::file().parent_path();
@@ -57,6 +71,7 @@ struct Requests {
     bool quit = false;
     bool screenshot = false;
     bool suspended = false;
+    bool counter = false;  // F3
 };
 
 class Session {
@@ -122,6 +137,10 @@ class Session {
                         break;
                     }
                     if (e.key.keysym.scancode == SDL_SCANCODE_F12) r.screenshot = true;
+                    if (e.key.keysym.scancode == SDL_SCANCODE_F3) {
+                        r.counter = !r.counter;
+                        break;
+                    }
                     input_.handle(e);
                     break;
                 default:
@@ -164,14 +183,15 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
     {
         DesktopWindow window;
         std::string error;
-        if (!window.open(options.size.width, options.size.height, error)) {
+        if (!window.open(options.size.width, options.size.height, options.msaa, error)) {
             std::cerr << kName << "cannot open a window: " << error << "; use --headless\n";
             return 2;
         }
         Log::info(std::string("DESKTOP: ") + SDL_GetCurrentVideoDriver() + " window, " +
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
-                  (window.multisampled() ? ", 4x multisampling" : ""));
+                  (window.multisampled() ? ", " + std::to_string(window.samples()) + "x multisampling"
+                                         : std::string()));
         const bool vsync = run.paced && window.setVsync(true);
         if (!run.paced) window.setVsync(false);
 
@@ -209,6 +229,9 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
 
         FramePacer pacer;
         FrameTimes times(1 << 16);
+        FrameFigures figures;
+        figures.start(secondsSince(started), processCpuSeconds());
+        const bool flying = options.autopilot && pilot;
         Requests requests;
         double elapsed = 0, firstFrameMs = 0;
         std::int64_t frames = 0;
@@ -216,6 +239,8 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
         for (;;) {
             session.poll(requests);
             if (requests.quit || Application::quitRequested()) break;
+            // A measured flight ends with the level, as it does headless.
+            if (options.report && flying && appHooks().report.outcomeNow() != "none") break;
             if (requests.suspended && (SDL_GetWindowFlags(window.sdl()) & SDL_WINDOW_MINIMIZED)) {
                 SDL_WaitEventTimeout(nullptr, 100);  // a minimised game does not run
                 pacer.tick(options.fps);
@@ -224,6 +249,7 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
             const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : options.fps;
             const float dt = pacer.tick(fps);
             const Clock::time_point begin = Clock::now();
+            painter.setCounter(requests.counter ? figures.counter() : std::string_view());
             Runtime::frame(dt);
             ++frames;
             elapsed += dt;
@@ -247,6 +273,8 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
             window.swap();
             const Clock::time_point end = Clock::now();
             times.record(std::chrono::duration_cast<std::chrono::microseconds>(end - begin).count());
+            figures.frame(std::chrono::duration<double>(end - started).count(), processCpuSeconds(),
+                          painter.stats());
             if (frames == 1) firstFrameMs = std::chrono::duration<double, std::milli>(end - started).count();
             if (last) break;
             // Vsync gives the display's rate; a lower target rate (a game's request) still holds.
@@ -260,6 +288,11 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
         if (!finishApp() && status == 0) status = 1;
         Audio::useDevice(nullptr);
         if (run.frameTimes) printFrameTimes(*run.frameTimes, firstFrameMs, times);
+        if (options.report) {
+            nlohmann::ordered_json report = makeReport(frames, times, appHooks().report);
+            figures.addTo(report);
+            std::cout << report.dump() << std::endl;
+        }
     }
     return status;
 }

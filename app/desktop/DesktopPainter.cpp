@@ -25,7 +25,8 @@ bool DesktopPainter::init(const std::filesystem::path& fontFile, std::string& er
     ads_ = &SimulatedAdNetwork::shared();
     textures_.init();
     if (!atlas_.load(fontFile, error)) return false;
-    if (!scene_.init(textures_, atlas_, error)) return false;
+    if (!scene_.init(textures_, atlas_, stats_, error)) return false;
+    overlay_.countInto(stats_);
     return overlay_.init(error);
 }
 
@@ -36,6 +37,7 @@ void DesktopPainter::setDrawableSize(int width, int height) {
 }
 
 void DesktopPainter::onBeginFrame() {
+    stats_ = {};
     // With no camera on, the screen is black rather than what the last frame left.
     glViewport(0, 0, width_, height_);
     glClearColor(0, 0, 0, 1);
@@ -67,6 +69,13 @@ void DesktopPainter::endFrame() {
     if (!frameOpen_) return;
     frameOpen_ = false;
     AdOverlayView::paint(overlay_, atlas_, ads_->overlay(), float(width_), float(height_));
+    if (!counter_.empty()) {
+        const TextBox box{8, 6, float(width_) - 16, 24, 0, 0, false};
+        const Color shadow{0, 0, 0, 1}, ink{1, 1, 0.4f, 1};
+        paintText(overlay_, atlas_, counter_, 16,
+                  TextBox{box.x + 1, box.y + 1, box.width, box.height, 0, 0, false}, shadow, glm::mat4(1.0f));
+        paintText(overlay_, atlas_, counter_, 16, box, ink, glm::mat4(1.0f));
+    }
     glViewport(0, 0, width_, height_);
     overlay_.flush(screenProjection(float(width_), float(height_)), false);
 }

@@ -6,6 +6,7 @@
 
 #include "app/desktop/FlatBatch.h"
 #include "app/desktop/GlyphAtlas.h"
+#include "app/desktop/RenderStats.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/UiRenderer.h"
@@ -25,6 +26,11 @@ class DesktopPainter final : public Gui {
 
     void endFrame() override;
 
+    /// The last frame's draws, complete once its endFrame has run.
+    const RenderStats& stats() const { return stats_; }
+    /// A line shown over everything at the top-left corner; empty shows nothing.
+    void setCounter(std::string_view text) { counter_ = text; }
+
     /// Label size when onGui asks for the default (0).
     static constexpr int kDefaultFontSize = 16;
 
@@ -43,6 +49,8 @@ class DesktopPainter final : public Gui {
     UiRenderer ui_;
     FlatBatch overlay_;
     bool frameOpen_ = false;
+    RenderStats stats_;
+    std::string_view counter_;
     const SimulatedAdNetwork* ads_ = nullptr;
 };
 

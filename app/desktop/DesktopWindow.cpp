@@ -2,13 +2,34 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 #include "app/desktop/GlProgram.h"
 
 namespace sky {
 
+bool isSoftwareRenderer(std::string_view glRenderer) {
+    std::string lower(glRenderer);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    constexpr std::array<std::string_view, 7> kSoftware = {
+        "llvmpipe",          "softpipe",    "swrast",     "software rasterizer",
+        "software renderer", "swiftshader", "gdi generic"};
+    return std::any_of(kSoftware.begin(), kSoftware.end(),
+                       [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+}
+
 DesktopWindow::~DesktopWindow() {
+    close();
+}
+
+void DesktopWindow::close() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
 }
 
 bool DesktopWindow::tryOpen(int width, int height, bool es, int samples) {
@@ -31,15 +52,28 @@ bool DesktopWindow::tryOpen(int width, int height, bool es, int samples) {
         return false;
     }
     GlProgram::setEs(es);
-    multisampled_ = samples > 0;
-    if (multisampled_) glEnable(GL_MULTISAMPLE);
+    samples_ = samples;
+    if (samples > 0) glEnable(GL_MULTISAMPLE);
     return true;
 }
 
-bool DesktopWindow::open(int width, int height, std::string& error) {
-    if (tryOpen(width, height, false, 4) || tryOpen(width, height, false, 0) ||
-        tryOpen(width, height, true, 0))
-        return true;
+bool DesktopWindow::openAny(int width, int height, int samples) {
+    return (samples > 0 && tryOpen(width, height, false, samples)) || tryOpen(width, height, false, 0) ||
+           tryOpen(width, height, true, 0);
+}
+
+bool DesktopWindow::open(int width, int height, std::optional<int> samples, std::string& error) {
+    // Without a request the renderer decides, and only a context tells which renderer it is: open
+    // without samples (the software case needs nothing more) and reopen for a GPU.
+    if (!openAny(width, height, samples.value_or(0))) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (samples) return true;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer || isSoftwareRenderer(renderer)) return true;
+    close();
+    if (openAny(width, height, 4)) return true;
     error = SDL_GetError();
     return false;
 }

@@ -120,6 +120,7 @@ void FlatBatch::flush(const glm::mat4& mvp, bool depthTest) {
     for (const Run& run : runs_) {
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        if (stats_) stats_->draw(run.count / 3);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/desktop/GlProgram.h"
+#include "app/desktop/RenderStats.h"
 #include "engine/core/Math.h"
 
 namespace sky {
@@ -30,6 +31,8 @@ class FlatBatch {
     FlatBatch& operator=(const FlatBatch&) = delete;
 
     bool init(std::string& error);
+    /// Flushes count their draws into `stats` from now on.
+    void countInto(RenderStats& stats) { stats_ = &stats; }
     void clear();
     /// Four corners in drawing order around the quad, with their texture coordinates.
     void quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const Color& color);
@@ -58,6 +61,7 @@ class FlatBatch {
     std::size_t capacity_ = 0;  // vertices the GL buffer holds
     std::vector<FlatVertex> vertices_;
     std::vector<Run> runs_;
+    RenderStats* stats_ = nullptr;
 };
 
 /// Pixels (origin top-left, y down) of a screen `width` × `height` to clip space.

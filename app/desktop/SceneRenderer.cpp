@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -22,36 +24,22 @@
 namespace sky {
 namespace {
 
-const char* kLitVertex = R"(
-uniform mat4 u_world;
-uniform mat4 u_viewProj;
-uniform mat3 u_normalMatrix;
-in vec3 a_position;
-in vec3 a_normal;
-in vec4 a_color;
-out vec3 v_worldPos;
-out vec3 v_localPos;
-out vec3 v_normal;
-out vec4 v_color;
-void main() {
-    vec4 world = u_world * vec4(a_position, 1.0);
-    v_worldPos = world.xyz;
-    v_localPos = a_position;
-    v_normal = u_normalMatrix * a_normal;
-    v_color = a_color;
-    gl_Position = u_viewProj * world;
-}
-)";
-
+// Lit and fogged per vertex: the meshes are flat-faced low-poly ones, so a face's light is the same at
+// its corners and across it, and the fragments, the software renderer's real cost, only sample the
+// texture and mix in the fog worked out at the corners.
+//
 // Meshes carry no texture coordinates: "_MainTex" is laid across the object's own x-z plane, one
 // tile per unit before the texture's scale, then shifted by its offset (scrolling water and clouds).
 // Texels below half alpha are cut out. Up to four point lights, the nearest to the camera, add light
 // that fades to nothing at their range.
 //
-// Height fog: full below _FogMin, none above _FogMax, shaped by _FogFalloff in between; measured
-// in the object's own space or the world's (_FogRelativeWorldOrLocal), optionally rippled by the
-// wave values, and glowing by _FogEmissionPower where it is thick.
-const char* kLitFragment = R"(
+// Height fog: full below _FogMin, none above _FogMax, shaped by _FogFalloff in between; measured in
+// the object's own space or the world's (_FogRelativeWorldOrLocal), optionally rippled by the wave
+// values, and glowing by _FogEmissionPower where it is thick.
+const char* kLitVertex = R"(
+uniform mat4 u_world;
+uniform mat4 u_viewProj;
+uniform mat3 u_normalMatrix;
 uniform vec4 u_color;
 uniform vec3 u_sunDir;
 uniform vec3 u_sunColor;
@@ -63,51 +51,67 @@ uniform vec2 u_fogRange;
 uniform float u_fogFalloff;
 uniform float u_fogSpace;
 uniform vec2 u_fogEmission;
-uniform vec3 u_emission;
 uniform vec4 u_wave;
 uniform vec2 u_waveFreq;
 uniform float u_time;
-uniform sampler2D u_mainTex;
-uniform float u_textured;
 uniform vec4 u_texTransform;
 uniform int u_pointCount;
 uniform vec4 u_pointPos[4];
 uniform vec3 u_pointColor[4];
-in vec3 v_worldPos;
-in vec3 v_localPos;
-in vec3 v_normal;
-in vec4 v_color;
-out vec4 fragColor;
+in vec3 a_position;
+in vec3 a_normal;
+in vec4 a_color;
+out vec4 v_color;
+out vec2 v_uv;
+out vec2 v_fog;
 void main() {
-    vec4 base = v_color * u_color;
-    if (u_textured > 0.5) {
-        base *= texture(u_mainTex, v_localPos.xz * u_texTransform.xy + u_texTransform.zw);
-        if (base.a < 0.5) discard;
-    }
+    vec4 world = u_world * vec4(a_position, 1.0);
+    vec3 normal = normalize(u_normalMatrix * a_normal);
     vec3 light = vec3(1.0);
-    if (u_lit > 0.5) {
-        float diffuse = max(dot(normalize(v_normal), -u_sunDir), 0.0);
-        light = u_ambient + u_sunColor * diffuse;
-    }
+    if (u_lit > 0.5) light = u_ambient + u_sunColor * max(dot(normal, -u_sunDir), 0.0);
     for (int i = 0; i < u_pointCount; ++i) {
-        vec3 toLight = u_pointPos[i].xyz - v_worldPos;
+        vec3 toLight = u_pointPos[i].xyz - world.xyz;
         float reach = 1.0 - clamp(length(toLight) / max(u_pointPos[i].w, 0.0001), 0.0, 1.0);
-        float facing = max(dot(normalize(v_normal), normalize(toLight)), 0.0);
+        float facing = max(dot(normal, normalize(toLight)), 0.0);
         light += u_pointColor[i] * reach * reach * (0.35 + 0.65 * facing);
     }
-    vec3 rgb = base.rgb * light + u_emission;
+    vec4 base = a_color * u_color;
+    v_color = vec4(base.rgb * light, base.a);
+    v_uv = a_position.xz * u_texTransform.xy + u_texTransform.zw;
+    v_fog = vec2(0.0);
     if (u_fog > 0.5) {
-        vec3 p = u_fogSpace > 0.5 ? v_worldPos : v_localPos;
+        vec3 p = u_fogSpace > 0.5 ? world.xyz : a_position;
         float h = p.y;
         h += sin(u_time * u_wave.x + p.x * u_waveFreq.x) * u_wave.z;
         h += sin(u_time * u_wave.y + p.z * u_waveFreq.y) * u_wave.w;
         float span = max(u_fogRange.y - u_fogRange.x, 0.0001);
         float t = clamp((u_fogRange.y - h) / span, 0.0, 1.0);
         float amount = pow(t, max(u_fogFalloff, 0.0001)) * u_fogColor.a;
-        rgb = mix(rgb, u_fogColor.rgb, amount);
-        rgb += u_fogColor.rgb * u_fogEmission.x * amount * exp(-u_fogEmission.y * max(u_fogRange.y - h, 0.0));
+        v_fog = vec2(amount, u_fogEmission.x * amount * exp(-u_fogEmission.y * max(u_fogRange.y - h, 0.0)));
     }
-    fragColor = vec4(rgb, base.a);
+    gl_Position = u_viewProj * world;
+}
+)";
+
+// The texture scales the lit colour, as it would the base colour before lighting; emission and
+// fog come after it.
+const char* kLitFragment = R"(
+uniform vec3 u_emission;
+uniform vec4 u_fogColor;
+uniform sampler2D u_mainTex;
+uniform float u_textured;
+in vec4 v_color;
+in vec2 v_uv;
+in vec2 v_fog;
+out vec4 fragColor;
+void main() {
+    vec4 c = v_color;
+    if (u_textured > 0.5) {
+        c *= texture(u_mainTex, v_uv);
+        if (c.a < 0.5) discard;
+    }
+    vec3 rgb = mix(c.rgb + u_emission, u_fogColor.rgb, v_fog.x) + u_fogColor.rgb * v_fog.y;
+    fragColor = vec4(rgb, c.a);
 }
 )";
 
@@ -135,12 +139,16 @@ int rowOf(TextAnchor a) {
 
 }  // namespace
 
-bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, std::string& error) {
+bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, RenderStats& stats,
+                         std::string& error) {
     textures_ = &textures;
     atlas_ = &atlas;
+    stats_ = &stats;
+    order_.reserve(1024);
     const char* attributes[] = {"a_position", "a_normal", "a_color", nullptr};
     if (!lit_.build(kLitVertex, kLitFragment, attributes, error)) return false;
     if (!flat_.init(error)) return false;
+    flat_.countInto(stats);
     u_ = {lit_.uniform("u_world"),      lit_.uniform("u_viewProj"),    lit_.uniform("u_normalMatrix"),
           lit_.uniform("u_color"),      lit_.uniform("u_sunDir"),      lit_.uniform("u_sunColor"),
           lit_.uniform("u_ambient"),    lit_.uniform("u_lit"),         lit_.uniform("u_fog"),
@@ -340,8 +348,19 @@ void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, 
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    for (const MeshDraw& draw : scene_.meshes()) {
+    const Frustum frustum(viewProj);
+    const Vec3 eye = camera.transform().position();
+    const std::span<const MeshDraw> meshes = scene_.meshes();
+    order_.clear();
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const MeshDraw& draw = meshes[i];
         if (!draw.mesh || !camera.drawsLayer(draw.layer) || draw.mesh->indices().empty()) continue;
+        const Sphere bounds = worldSphere(draw.mesh->bounds(), draw.world);
+        if (frustum.intersects(bounds)) order_.push_back(drawKeyOf(bounds, eye, std::uint32_t(i)));
+    }
+    sortFrontToBack(order_);
+    for (const DrawKey& key : order_) {
+        const MeshDraw& draw = meshes[key.index];
         const GpuMesh& gpu = meshes_.get(*draw.mesh);
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(draw.world)));
         glUniformMatrix4fv(u_.world, 1, GL_FALSE, glm::value_ptr(draw.world));
@@ -349,6 +368,7 @@ void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, 
         setMaterial(draw, time);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        if (stats_) stats_->draw(gpu.indexCount / 3);
     }
     glBindVertexArray(0);
 }

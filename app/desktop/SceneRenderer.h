@@ -1,14 +1,16 @@
 #pragma once
 // Draws what RenderScene gathered: every enabled camera in depth order into its viewport, with its
-// clear, its projection and its culling mask; meshes with the lit height-fog shader fed from each
-// draw's effective material values, its main texture and the nearest point lights; then sprites, particles
-// and text meshes, unlit and blended.
+// clear, its projection and its culling mask; the meshes inside its view, nearest first, with the lit
+// height-fog shader fed from each draw's effective material values, its main texture and the nearest
+// point lights; then sprites, particles and text meshes, unlit and blended.
 #include <string>
 #include <vector>
 
 #include "app/desktop/FlatBatch.h"
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/MeshCache.h"
+#include "app/desktop/RenderStats.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/PropertyNames.h"
 #include "engine/render/RenderScene.h"
 
@@ -20,7 +22,8 @@ class TextureCache;
 
 class SceneRenderer {
   public:
-    bool init(TextureCache& textures, const GlyphAtlas& atlas, std::string& error);
+    /// Counts its draws into `stats`.
+    bool init(TextureCache& textures, const GlyphAtlas& atlas, RenderStats& stats, std::string& error);
     /// Gathers the scene and draws every camera into a drawable of `width` × `height` pixels.
     void render(int width, int height, float time);
     const RenderScene& scene() const { return scene_; }
@@ -56,6 +59,8 @@ class SceneRenderer {
     const GlyphAtlas* atlas_ = nullptr;
     GLuint particleTexture_ = 0;
     std::vector<const SpriteDraw*> sprites_;  // this camera's, by sorting order
+    std::vector<DrawKey> order_;              // this camera's meshes in view, in drawing order
+    RenderStats* stats_ = nullptr;
 };
 
 }  // namespace sky

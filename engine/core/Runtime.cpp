@@ -235,6 +235,7 @@ void Runtime::destroyNow(GameObject& root) {
     std::erase_if(s().newBehaviours, [](Behaviour* b) { return b->gameObject().destroyRequested_; });
     if (Transform* p = root.transform().parent()) std::erase(p->children_, &root.transform());
     root.transform().parent_ = nullptr;
+    root.transform().markStale();
     for (GameObject* o : subtree) o->transform().children_.clear();
     std::erase_if(s().objects, [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
 }

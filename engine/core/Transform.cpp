@@ -11,24 +11,37 @@ Transform& Component::transform() const {
     return owner_->transform();
 }
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+// The same arithmetic as walking the parents on every read, so a cached pose is the exact value a
+// fresh walk would give.
+void Transform::refreshWorld() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1), localScale_);
+    if (parent_) {
+        const WorldPose& up = parent_->world();
+        world_.position = parent_->transformPoint(localPosition_);
+        world_.rotation = up.rotation * localRotation_;
+        world_.scale = up.scale * localScale_;
+        world_.matrix = up.matrix * local;
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_, local};
+    }
+    stale_ = false;
+}
+
+void Transform::markStale() {
+    if (stale_) return;
+    stale_ = true;
+    for (Transform* child : children_) child->markStale();
 }
 
 void Transform::setPosition(const Vec3& world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-}
-
-Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    markStale();
 }
 
 void Transform::setRotation(const Quat& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
-}
-
-Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    markStale();
 }
 
 void Transform::translate(const Vec3& v, Space space) {
@@ -37,10 +50,12 @@ void Transform::translate(const Vec3& v, Space space) {
 
 void Transform::rotate(const Vec3& euler, Space space) {
     const Quat turn = quatFromEuler(euler);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * turn);
-    else
+        markStale();
+    } else {
         setRotation(turn * rotation());
+    }
 }
 
 void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees) {
@@ -60,12 +75,6 @@ void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
     r = glm::normalize(r);
     const Vec3 u = glm::cross(f, r);
     setRotation(glm::quat_cast(glm::mat3(r, u, f)));
-}
-
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const {
@@ -88,6 +97,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
     const Vec3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    markStale();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) {
         setPosition(worldPos);
@@ -95,6 +105,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
         auto safeDiv = [](float a, float s) { return s == 0 ? 0.0f : a / s; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        markStale();
     }
     gameObject().setSceneRecursive(parent_ ? parent_->gameObject().scene() : gameObject().scene());
     gameObject().propagateActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);

@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent.
 // Euler angles follow the convention of Math.h; reading them gives each angle in [0, 360).
+// The world pose is worked out once and kept until the object or one of its parents moves: every
+// change marks the object and its descendants stale (a stale object's descendants are always stale
+// too, so the marking stops at the first one already marked).
 #include <string_view>
 #include <vector>
 
@@ -16,20 +19,32 @@ class Transform final : public Component {
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        markStale();
+    }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        markStale();
+    }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        markStale();
+    }
     Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-    void setLocalEulerAngles(const Vec3& e) { localRotation_ = quatFromEuler(e); }
+    void setLocalEulerAngles(const Vec3& e) {
+        localRotation_ = quatFromEuler(e);
+        markStale();
+    }
 
-    Vec3 position() const;
+    Vec3 position() const { return world().position; }
     void setPosition(const Vec3& world);
-    Quat rotation() const;
+    Quat rotation() const { return world().rotation; }
     void setRotation(const Quat& world);
     Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
     void setEulerAngles(const Vec3& e) { setRotation(quatFromEuler(e)); }
     /// Scale of the object in the world, ignoring rotation of the parents.
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return world().scale; }
 
     Vec3 forward() const { return forwardOf(rotation()); }
     Vec3 right() const { return rightOf(rotation()); }
@@ -43,7 +58,7 @@ class Transform final : public Component {
     /// Points forward at `target`, keeping `worldUp` as up as far as possible.
     void lookAt(const Vec3& target, const Vec3& worldUp = Vec3(0, 1, 0));
 
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const { return world().matrix; }
     Vec3 transformPoint(const Vec3& local) const;
     Vec3 inverseTransformPoint(const Vec3& world) const;
     Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
@@ -66,11 +81,26 @@ class Transform final : public Component {
     friend class Runtime;
     Transform() = default;
 
+    struct WorldPose {
+        Vec3 position{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1, 1, 1};
+        glm::mat4 matrix{1.0f};
+    };
+    const WorldPose& world() const {
+        if (stale_) refreshWorld();
+        return world_;
+    }
+    void refreshWorld() const;
+    void markStale();
+
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldPose world_;
+    mutable bool stale_ = true;
 };
 
 }  // namespace sky

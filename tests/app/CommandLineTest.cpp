@@ -49,7 +49,9 @@ TEST(CommandLine, ReadsEveryOption) {
                             "--size",
                             "800x600",
                             "--content",
-                            here});
+                            here,
+                            "--msaa",
+                            "2"});
     ASSERT_FALSE(p.status) << p.err;
     EXPECT_EQ(p.options.scene, "Levl1_Final");
     EXPECT_EQ(p.options.prefs, "/tmp/p.json");
@@ -64,6 +66,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(p.options.size.width, 800);
     EXPECT_EQ(p.options.size.height, 600);
     EXPECT_EQ(p.options.content, here);
+    EXPECT_EQ(p.options.msaa, 2);
 }
 
 TEST(CommandLine, ReadsTheMonkeySeed) {
@@ -85,6 +88,7 @@ TEST(CommandLine, DefaultsWhenNothingIsGiven) {
     EXPECT_EQ(p.options.size.height, 720);
     EXPECT_TRUE(p.options.content.empty());
     EXPECT_TRUE(p.options.prefs.empty());
+    EXPECT_FALSE(p.options.msaa);  // the window picks by renderer
 }
 
 TEST(CommandLine, HelpNamesTheDefaultRunLength) {
@@ -135,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--monkey", "7"}, "--monkey runs only with --headless"},
                       BadCase{{"--headless", "--monkey", "seven"}, "--monkey"},
                       BadCase{{"--headless", "--monkey", "7", "--autopilot"}, "--monkey"},
+                      BadCase{{"--msaa", "3"}, "--msaa"}, BadCase{{"--msaa", "-4"}, "--msaa"},
                       BadCase{{"stray"}, "stray"}));
 
 }  // namespace
