@@ -109,6 +109,7 @@ void Runtime::clear() {
     // Children go with their roots; delete leaf-most first so no object outlives its parent's pointer.
     for (auto& o : st.objects) o->transform().children_.clear();
     st.objects.clear();
+    Transform::hierarchyChanged();
     st.activeScene = 1;
     st.nextScene = 2;
     st.suspended = 0;
@@ -236,6 +237,7 @@ void Runtime::destroyNow(GameObject& root) {
     if (Transform* p = root.transform().parent()) std::erase(p->children_, &root.transform());
     root.transform().parent_ = nullptr;
     root.transform().markStale();
+    Transform::hierarchyChanged();
     for (GameObject* o : subtree) o->transform().children_.clear();
     std::erase_if(s().objects, [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
 }

@@ -97,6 +97,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
     const Vec3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    hierarchyChanged();
     markStale();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) {

@@ -4,6 +4,7 @@
 // The world pose is worked out once and kept until the object or one of its parents moves: every
 // change marks the object and its descendants stale (a stale object's descendants are always stale
 // too, so the marking stops at the first one already marked).
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,9 @@ class Transform final : public Component {
     Transform* find(std::string_view path) const;
     Transform* root();
     bool isChildOf(const Transform& ancestor) const;
+    /// Grows whenever any object anywhere gains, loses or changes its parent: what was found by
+    /// walking the parents still holds while it stays the same.
+    static std::uint64_t hierarchyEpoch() { return hierarchyEpoch_; }
 
   private:
     friend class GameObject;
@@ -93,6 +97,8 @@ class Transform final : public Component {
     }
     void refreshWorld() const;
     void markStale();
+    static void hierarchyChanged() { ++hierarchyEpoch_; }
+    static inline std::uint64_t hierarchyEpoch_ = 0;
 
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};

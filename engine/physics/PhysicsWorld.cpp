@@ -102,13 +102,6 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
-std::size_t chainOf(const Transform& t) {
-    std::size_t h = 0;
-    for (const Transform* p = t.parent(); p; p = p->parent())
-        h = (h * 1000003u) ^ std::size_t(reinterpret_cast<std::uintptr_t>(p));
-    return h;
-}
-
 /// 1 on the axes a body may move along (or turn about), 0 on frozen ones.
 Vec3 freeAxes(RigidbodyConstraints c, bool rotation) {
     const int bits = int(c) >> (rotation ? 3 : 0);
@@ -294,10 +287,10 @@ void PhysicsWorld::syncColliders() {
 }
 
 Rigidbody* PhysicsWorld::attachedBody(ColliderEntry& e, GameObject& object) {
-    const std::size_t chain = chainOf(object.transform());
-    if (chain != e.chain || e.bodiesEpoch != bodiesEpoch_) {
+    const std::uint64_t hierarchy = Transform::hierarchyEpoch();
+    if (hierarchy != e.hierarchyEpoch || e.bodiesEpoch != bodiesEpoch_) {
         e.attached = object.getComponentInParent<Rigidbody>();
-        e.chain = chain;
+        e.hierarchyEpoch = hierarchy;
         e.bodiesEpoch = bodiesEpoch_;
     }
     return e.attached.get();

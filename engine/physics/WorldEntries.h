@@ -72,9 +72,9 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionObject> object;  // static colliders and body triggers
     Pose world;                                 // the object's pose at the last sync
     Pose local;                                 // relative to the body's object
-    // The rigid body above, cached while the parent chain and the set of bodies stay the same.
+    // The rigid body above, cached while no parent changes anywhere and the set of bodies stays.
     Ref<Rigidbody> attached;
-    std::size_t chain = 0;
+    std::uint64_t hierarchyEpoch = ~std::uint64_t(0);
     std::uint32_t bodiesEpoch = ~0u;
     EntryProblem problem = EntryProblem::None;
     ShapeProblem shapeProblem = ShapeProblem::None;
