@@ -1,5 +1,6 @@
 #include "app/desktop/MeshCache.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/Mesh.h"
@@ -39,6 +40,7 @@ const GpuMesh& MeshCache::get(const Mesh& mesh) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     e.mesh.indexCount = GLsizei(mesh.indices().size());
+    for (const Vertex& v : mesh.vertices()) e.mesh.minAlpha = std::min(e.mesh.minAlpha, v.color.a);
     return meshes_.emplace(&mesh, e).first->second.mesh;
 }
 

@@ -12,6 +12,7 @@ class Mesh;
 struct GpuMesh {
     GLuint vao = 0;
     GLsizei indexCount = 0;
+    float minAlpha = 1;  // of the vertex colours
 };
 
 class MeshCache {

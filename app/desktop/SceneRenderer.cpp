@@ -10,6 +10,7 @@
 #include "app/desktop/TextPainter.h"
 #include "app/desktop/TextureCache.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
@@ -94,26 +95,34 @@ void main() {
 )";
 
 // The texture scales the lit colour, as it would the base colour before lighting; emission and
-// fog come after it.
+// fog come after it. Three builds of it: untextured, textured, and textured with the texels below
+// half alpha cut out; only the last discards, since a shader that may discard makes a software
+// renderer shade every fragment before its depth test.
 const char* kLitFragment = R"(
 uniform vec3 u_emission;
 uniform vec4 u_fogColor;
+#ifdef TEXTURED
 uniform sampler2D u_mainTex;
-uniform float u_textured;
-in vec4 v_color;
 in vec2 v_uv;
+#endif
+in vec4 v_color;
 in vec2 v_fog;
 out vec4 fragColor;
 void main() {
     vec4 c = v_color;
-    if (u_textured > 0.5) {
-        c *= texture(u_mainTex, v_uv);
-        if (c.a < 0.5) discard;
-    }
+#ifdef TEXTURED
+    c *= texture(u_mainTex, v_uv);
+#endif
+#ifdef CUT_OUT
+    if (c.a < 0.5) discard;
+#endif
     vec3 rgb = mix(c.rgb + u_emission, u_fogColor.rgb, v_fog.x) + u_fogColor.rgb * v_fog.y;
     fragColor = vec4(rgb, c.a);
 }
 )";
+
+constexpr const char* kVariantDefines[] = {"", "#define TEXTURED\n", "#define TEXTURED\n#define CUT_OUT\n"};
+constexpr const char* kVariantNames[] = {"untextured", "textured", "cut-out"};
 
 // A soft round dot for particles.
 GLuint makeParticleTexture() {
@@ -145,18 +154,9 @@ bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, Render
     atlas_ = &atlas;
     stats_ = &stats;
     order_.reserve(1024);
-    const char* attributes[] = {"a_position", "a_normal", "a_color", nullptr};
-    if (!lit_.build(kLitVertex, kLitFragment, attributes, error)) return false;
+    if (!buildPass(Variant::Plain, error)) return false;
     if (!flat_.init(error)) return false;
     flat_.countInto(stats);
-    u_ = {lit_.uniform("u_world"),      lit_.uniform("u_viewProj"),    lit_.uniform("u_normalMatrix"),
-          lit_.uniform("u_color"),      lit_.uniform("u_sunDir"),      lit_.uniform("u_sunColor"),
-          lit_.uniform("u_ambient"),    lit_.uniform("u_lit"),         lit_.uniform("u_fog"),
-          lit_.uniform("u_fogColor"),   lit_.uniform("u_fogRange"),    lit_.uniform("u_fogFalloff"),
-          lit_.uniform("u_fogSpace"),   lit_.uniform("u_fogEmission"), lit_.uniform("u_emission"),
-          lit_.uniform("u_wave"),       lit_.uniform("u_waveFreq"),    lit_.uniform("u_time"),
-          lit_.uniform("u_mainTex"),    lit_.uniform("u_textured"),    lit_.uniform("u_texTransform"),
-          lit_.uniform("u_pointCount"), lit_.uniform("u_pointPos"),    lit_.uniform("u_pointColor")};
     auto id = [](const char* name) { return PropertyNames::id(name); };
     ids_ = {id("_Color"),
             id("_FogColor"),
@@ -178,6 +178,46 @@ bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, Render
             id("_MainTex")};
     particleTexture_ = makeParticleTexture();
     return true;
+}
+
+bool SceneRenderer::buildPass(Variant variant, std::string& error) {
+    Pass& p = passes_[std::size_t(variant)];
+    const std::string fragment = std::string(kVariantDefines[std::size_t(variant)]) + kLitFragment;
+    const char* attributes[] = {"a_position", "a_normal", "a_color", nullptr};
+    p.tried = true;
+    if (!p.program.build(kLitVertex, fragment.c_str(), attributes, error)) return false;
+    const GlProgram& g = p.program;
+    p.u = {g.uniform("u_world"),    g.uniform("u_viewProj"),     g.uniform("u_normalMatrix"),
+           g.uniform("u_color"),    g.uniform("u_sunDir"),       g.uniform("u_sunColor"),
+           g.uniform("u_ambient"),  g.uniform("u_lit"),          g.uniform("u_fog"),
+           g.uniform("u_fogColor"), g.uniform("u_fogRange"),     g.uniform("u_fogFalloff"),
+           g.uniform("u_fogSpace"), g.uniform("u_fogEmission"),  g.uniform("u_emission"),
+           g.uniform("u_wave"),     g.uniform("u_waveFreq"),     g.uniform("u_time"),
+           g.uniform("u_mainTex"),  g.uniform("u_texTransform"), g.uniform("u_pointCount"),
+           g.uniform("u_pointPos"), g.uniform("u_pointColor")};
+    p.ready = true;
+    return true;
+}
+
+// Textured builds are made when a mesh first needs one: most screens never do.
+SceneRenderer::Pass* SceneRenderer::usePass(Variant variant) {
+    Pass& p = passes_[std::size_t(variant)];
+    if (!p.tried) {
+        std::string error;
+        if (!buildPass(variant, error))
+            Log::error(std::string("RENDER: the ") + kVariantNames[std::size_t(variant)] +
+                       " mesh shader does not build; those meshes are left out: " + error);
+    }
+    if (!p.ready) return nullptr;
+    if (current_ != &p) {
+        p.program.use();
+        current_ = &p;
+    }
+    if (p.cameraSerial != cameraSerial_) {
+        p.cameraSerial = cameraSerial_;
+        setCameraUniforms(p.u);
+    }
+    return &p;
 }
 
 void SceneRenderer::render(int width, int height, float time) {
@@ -213,7 +253,7 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height, floa
     flat_.flush(viewProj, true);
 }
 
-void SceneRenderer::setMaterial(const MeshDraw& draw, float time) {
+void SceneRenderer::drawMesh(const MeshDraw& draw, const GpuMesh& gpu, float time) {
     Color color{1, 1, 1, 1}, fogColor{1, 1, 1, 1}, emissionColor{0, 0, 0, 1};
     float fogMin = -5, fogMax = 1, falloff = 5, space = 1, fogPower = 0, fogFalloff = 0, emissionPower = 0;
     float animation = 0;
@@ -258,36 +298,59 @@ void SceneRenderer::setMaterial(const MeshDraw& draw, float time) {
             freq.y = v.value;
     }
     if (animation <= 0.5f) wave = glm::vec4(0), freq = glm::vec2(0);
-    glUniform4f(u_.color, color.r, color.g, color.b, color.a);
-    glUniform1f(u_.fog, fog ? 1.0f : 0.0f);
-    glUniform4f(u_.fogColor, fogColor.r, fogColor.g, fogColor.b, fogColor.a);
-    glUniform2f(u_.fogRange, fogMin, fogMax);
-    glUniform1f(u_.fogFalloff, falloff);
-    glUniform1f(u_.fogSpace, space);
-    glUniform2f(u_.fogEmission, fogPower, fogFalloff);
-    glUniform3f(u_.emission, emissionColor.r * emissionPower, emissionColor.g * emissionPower,
+    const MaterialTexture* texture = mainTexture(draw);
+    Variant variant = Variant::Plain;
+    if (texture)
+        variant = textures_->cutsOut(texture->path) || std::min(color.a, gpu.minAlpha) < 0.5f
+                      ? Variant::CutOut
+                      : Variant::Textured;
+    const Pass* pass = usePass(variant);
+    if (!pass) return;
+    const Uniforms& u = pass->u;
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(draw.world)));
+    glUniformMatrix4fv(u.world, 1, GL_FALSE, glm::value_ptr(draw.world));
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform4f(u.color, color.r, color.g, color.b, color.a);
+    glUniform1f(u.fog, fog ? 1.0f : 0.0f);
+    glUniform4f(u.fogColor, fogColor.r, fogColor.g, fogColor.b, fogColor.a);
+    glUniform2f(u.fogRange, fogMin, fogMax);
+    glUniform1f(u.fogFalloff, falloff);
+    glUniform1f(u.fogSpace, space);
+    glUniform2f(u.fogEmission, fogPower, fogFalloff);
+    glUniform3f(u.emission, emissionColor.r * emissionPower, emissionColor.g * emissionPower,
                 emissionColor.b * emissionPower);
-    glUniform4fv(u_.wave, 1, glm::value_ptr(wave));
-    glUniform2fv(u_.waveFreq, 1, glm::value_ptr(freq));
-    glUniform1f(u_.time, time);
-    setTexture(draw);
+    glUniform4fv(u.wave, 1, glm::value_ptr(wave));
+    glUniform2fv(u.waveFreq, 1, glm::value_ptr(freq));
+    glUniform1f(u.time, time);
+    if (texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_->get(texture->path));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glUniform4f(u.texTransform, texture->scale.x, texture->scale.y, texture->offset.x, texture->offset.y);
+    }
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    if (stats_) stats_->draw(gpu.indexCount / 3);
 }
 
-void SceneRenderer::setTexture(const MeshDraw& draw) {
+const MaterialTexture* SceneRenderer::mainTexture(const MeshDraw& draw) const {
     const MaterialTexture* texture = nullptr;
     if (draw.material)
         for (const MaterialTexture& t : draw.material->textures())
             if (t.id == ids_.mainTex && !t.path.empty()) texture = &t;
-    glUniform1f(u_.textured, texture ? 1.0f : 0.0f);
-    if (!texture) return;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_->get(texture->path));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glUniform4f(u_.texTransform, texture->scale.x, texture->scale.y, texture->offset.x, texture->offset.y);
+    return texture;
 }
 
-void SceneRenderer::setPointLights(const Camera& camera) {
+void SceneRenderer::gatherLights(const Camera& camera, const glm::mat4& viewProj) {
+    CameraLights& out = camera_;
+    out.viewProj = viewProj;
+    out.sun = nullptr;
+    for (const Light* light : scene_.lights())
+        if (light->type == LightType::Directional) {
+            out.sun = light;
+            break;
+        }
     struct Near {
         const Light* light;
         float distance;
@@ -306,8 +369,11 @@ void SceneRenderer::setPointLights(const Camera& camera) {
         nearest[std::size_t(at)] = {light, d};
         count = std::min(count + 1, kPointLights);
     }
-    GLfloat pos[kPointLights * 4] = {};
-    GLfloat color[kPointLights * 3] = {};
+    GLfloat* pos = out.pointPos.data();
+    GLfloat* color = out.pointColor.data();
+    out.pointPos.fill(0);
+    out.pointColor.fill(0);
+    out.pointCount = count;
     for (int i = 0; i < count; ++i) {
         const Light& light = *nearest[std::size_t(i)].light;
         const Vec3 p = light.transform().position();
@@ -316,31 +382,30 @@ void SceneRenderer::setPointLights(const Camera& camera) {
         color[i * 3 + 1] = light.color.g * light.intensity;
         color[i * 3 + 2] = light.color.b * light.intensity;
     }
-    glUniform1i(u_.pointCount, count);
-    glUniform4fv(u_.pointPos, kPointLights, pos);
-    glUniform3fv(u_.pointColor, kPointLights, color);
+}
+
+void SceneRenderer::setCameraUniforms(const Uniforms& u) const {
+    const CameraLights& c = camera_;
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(c.viewProj));
+    if (c.sun) {
+        const Vec3 dir = glm::normalize(c.sun->transform().forward());
+        const Color& color = c.sun->color;
+        const float k = c.sun->intensity;
+        glUniform3f(u.sunDir, dir.x, dir.y, dir.z);
+        glUniform3f(u.sunColor, color.r * k, color.g * k, color.b * k);
+        glUniform3f(u.ambient, 0.4f, 0.42f, 0.45f);
+    }
+    glUniform1f(u.lit, c.sun ? 1.0f : 0.0f);
+    glUniform1i(u.mainTex, 0);
+    glUniform1i(u.pointCount, c.pointCount);
+    glUniform4fv(u.pointPos, kPointLights, c.pointPos.data());
+    glUniform3fv(u.pointColor, kPointLights, c.pointColor.data());
 }
 
 void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time) {
-    lit_.use();
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    const Light* sun = nullptr;
-    for (const Light* light : scene_.lights())
-        if (light->type == LightType::Directional) {
-            sun = light;
-            break;
-        }
-    if (sun) {
-        const Vec3 dir = glm::normalize(sun->transform().forward());
-        const Color& c = sun->color;
-        const float k = sun->intensity;
-        glUniform3f(u_.sunDir, dir.x, dir.y, dir.z);
-        glUniform3f(u_.sunColor, c.r * k, c.g * k, c.b * k);
-        glUniform3f(u_.ambient, 0.4f, 0.42f, 0.45f);
-    }
-    glUniform1f(u_.lit, sun ? 1.0f : 0.0f);
-    glUniform1i(u_.mainTex, 0);
-    setPointLights(camera);
+    gatherLights(camera, viewProj);
+    ++cameraSerial_;
+    current_ = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -361,14 +426,7 @@ void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, 
     sortFrontToBack(order_);
     for (const DrawKey& key : order_) {
         const MeshDraw& draw = meshes[key.index];
-        const GpuMesh& gpu = meshes_.get(*draw.mesh);
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(draw.world)));
-        glUniformMatrix4fv(u_.world, 1, GL_FALSE, glm::value_ptr(draw.world));
-        glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-        setMaterial(draw, time);
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-        if (stats_) stats_->draw(gpu.indexCount / 3);
+        drawMesh(draw, meshes_.get(*draw.mesh), time);
     }
     glBindVertexArray(0);
 }

@@ -3,6 +3,8 @@
 // clear, its projection and its culling mask; the meshes inside its view, nearest first, with the lit
 // height-fog shader fed from each draw's effective material values, its main texture and the nearest
 // point lights; then sprites, particles and text meshes, unlit and blended.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ namespace sky {
 
 class Camera;
 class GlyphAtlas;
+class Light;
+struct MaterialTexture;
 class TextureCache;
 
 class SceneRenderer {
@@ -32,7 +36,23 @@ class SceneRenderer {
     struct Uniforms {
         GLint world, viewProj, normalMatrix, color, sunDir, sunColor, ambient, lit;
         GLint fog, fogColor, fogRange, fogFalloff, fogSpace, fogEmission, emission, wave, waveFreq, time;
-        GLint mainTex, textured, texTransform, pointCount, pointPos, pointColor;
+        GLint mainTex, texTransform, pointCount, pointPos, pointColor;
+    };
+    enum class Variant { Plain, Textured, CutOut };
+    struct Pass {
+        GlProgram program;
+        Uniforms u{};
+        bool tried = false, ready = false;
+        std::uint32_t cameraSerial = 0;  // the camera whose uniforms it holds
+    };
+    static constexpr int kPointLights = 4;
+    /// What every mesh of one camera shares.
+    struct CameraLights {
+        glm::mat4 viewProj{1.0f};
+        const Light* sun = nullptr;
+        int pointCount = 0;
+        std::array<GLfloat, kPointLights * 4> pointPos{};
+        std::array<GLfloat, kPointLights * 3> pointColor{};
     };
     struct Ids {
         PropertyId color, fogColor, fogMin, fogMax, fogFalloff, fogSpace, fogEmissionPower,
@@ -41,18 +61,22 @@ class SceneRenderer {
     };
     void drawCamera(const Camera& camera, int width, int height, float time);
     void drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time);
-    void setMaterial(const MeshDraw& draw, float time);
-    void setTexture(const MeshDraw& draw);
-    /// The nearest point lights to the camera, for every mesh this camera draws.
-    void setPointLights(const Camera& camera);
+    void drawMesh(const MeshDraw& draw, const GpuMesh& gpu, float time);
+    const MaterialTexture* mainTexture(const MeshDraw& draw) const;
+    bool buildPass(Variant variant, std::string& error);
+    /// The pass in use with this camera's uniforms; nullptr when its shader does not build.
+    Pass* usePass(Variant variant);
+    /// The sun and the nearest point lights to the camera, for every mesh this camera draws.
+    void gatherLights(const Camera& camera, const glm::mat4& viewProj);
+    void setCameraUniforms(const Uniforms& u) const;
     void gatherFlat(const Camera& camera);
-
-    static constexpr int kPointLights = 4;
 
     RenderScene scene_;
     MeshCache meshes_;
-    GlProgram lit_;
-    Uniforms u_{};
+    std::array<Pass, 3> passes_;
+    Pass* current_ = nullptr;
+    std::uint32_t cameraSerial_ = 0;
+    CameraLights camera_;
     Ids ids_{};
     FlatBatch flat_;
     TextureCache* textures_ = nullptr;

@@ -24,8 +24,8 @@ GLuint makeTexture(int width, int height, const unsigned char* rgba) {
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [path, id] : byPath_)
-        if (id != white_) glDeleteTextures(1, &id);
+    for (auto& [path, e] : byPath_)
+        if (e.id != white_) glDeleteTextures(1, &e.id);
     if (white_) glDeleteTextures(1, &white_);
 }
 
@@ -33,36 +33,38 @@ void TextureCache::init() {
     const unsigned char pixels[16] = {255, 255, 255, 255, 255, 255, 255, 255,
                                       255, 255, 255, 255, 255, 255, 255, 255};
     white_ = makeTexture(2, 2, pixels);
+    plain_ = {white_, false};
 }
 
-GLuint TextureCache::get(std::string_view path) {
-    if (path.empty()) return white_;
+const TextureCache::Entry& TextureCache::entry(std::string_view path) {
+    if (path.empty()) return plain_;
     // The key's storage is kept between calls, so looking up known pictures does not allocate.
     static std::string key;
     key.assign(path);
     auto it = byPath_.find(key);
     if (it != byPath_.end()) return it->second;
-    const GLuint id = load(key);
-    byPath_.emplace(key, id);
-    return id;
+    return byPath_.emplace(key, load(key)).first->second;
 }
 
-GLuint TextureCache::load(const std::string& path) {
+TextureCache::Entry TextureCache::load(const std::string& path) {
     const std::filesystem::path file = Content::root() / path;
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
     if (!pixels) {
         Log::error("RENDER: cannot read the picture \"" + path + "\"; drawn as plain colour");
-        return white_;
+        return {white_, false};
     }
+    Entry e;
+    const std::size_t texels = std::size_t(w) * std::size_t(h);
+    for (std::size_t i = 0; i < texels && !e.cutsOut; ++i) e.cutsOut = pixels[i * 4 + 3] < 128;
     // Pictures are stored top row first; the renderer's texture coordinates start at the bottom.
     const std::size_t row = std::size_t(w) * 4;
     for (int y = 0; y < h / 2; ++y)
         for (std::size_t x = 0; x < row; ++x)
             std::swap(pixels[std::size_t(y) * row + x], pixels[std::size_t(h - 1 - y) * row + x]);
-    const GLuint id = makeTexture(w, h, pixels);
+    e.id = makeTexture(w, h, pixels);
     stbi_image_free(pixels);
-    return id;
+    return e;
 }
 
 }  // namespace sky

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures named by path under the content folder, decoded with stb_image and uploaded once. A
-// picture that cannot be read is logged once and drawn as plain colour (the white texture).
+// picture that cannot be read is logged once and drawn as plain colour (the white texture). Each
+// remembers whether any texel is below half alpha, so opaque ones are drawn without cutting out.
 #include <epoxy/gl.h>
 
 #include <filesystem>
@@ -21,13 +22,21 @@ class TextureCache {
     void init();
     GLuint white() const { return white_; }
     /// The texture of a content path; the white one for an empty or unreadable path.
-    GLuint get(std::string_view path);
+    GLuint get(std::string_view path) { return entry(path).id; }
+    /// Whether the picture of `path` has texels below half alpha (loading it if need be).
+    bool cutsOut(std::string_view path) { return entry(path).cutsOut; }
 
   private:
-    GLuint load(const std::string& path);
+    struct Entry {
+        GLuint id = 0;
+        bool cutsOut = false;
+    };
+    const Entry& entry(std::string_view path);
+    Entry load(const std::string& path);
 
     GLuint white_ = 0;
-    std::unordered_map<std::string, GLuint> byPath_;
+    Entry plain_;  // the white texture's
+    std::unordered_map<std::string, Entry> byPath_;
 };
 
 /// An RGBA8 texture with linear filtering and clamped edges.
