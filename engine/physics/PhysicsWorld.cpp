@@ -324,6 +324,8 @@ void PhysicsWorld::syncCollider(std::size_t index) {
     const Transform& t = object.transform();
     const Pose world = onBodyObject ? body->transformPose : Pose{t.position(), t.rotation()};
     const Vec3 scale = t.lossyScale();
+    // Most colliders are static scenery that stays put: its pose was checked when it was taken.
+    if (e.built && !body && !e.body && world == e.world && shapeKeyOf(*c, scale) == e.key) return;
     if (!isFinite(world.position) || !isFinite(world.rotation)) {
         const bool position = !isFinite(world.position);
         reportOnce(e.problem, position ? EntryProblem::Position : EntryProblem::Rotation, object, [&] {
