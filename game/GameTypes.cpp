@@ -23,6 +23,7 @@
 #include "game/cameras/rotate_cam.h"
 #include "game/flight/Aircraft_Handle.h"
 #include "game/flight/AltitudeReadout.h"
+#include "game/flight/AttitudePicture.h"
 #include "game/flight/BlastExplosion.h"
 #include "game/flight/FuelHandling.h"
 #include "game/flight/Fuel_count_down.h"
@@ -151,6 +152,7 @@ void registerGameTypes() {
     rotate_cam::registerType();
     Aircraft_Handle::registerType();
     AltitudeReadout::registerType();
+    AttitudePicture::registerType();
     BlastExplosion::registerType();
     FuelHandling::registerType();
     Fuel_count_down::registerType();

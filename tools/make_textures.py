@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Generates the pictures of content/textures/ (RGBA PNG): tileable water ripples and cloud cover for
-the scrolling scenery, and a soft round glow for beacons and halos. The PNGs are committed; run this
+the scrolling scenery, a soft round glow for beacons and halos, and the sky and ground of the HUD's
+attitude dial with its horizon and pitch marks. The PNGs are committed; run this
 only to change them (standard library only)."""
 import math
 import os
@@ -92,9 +93,34 @@ def glow(size=64):
     return rows
 
 
+def horizon(size=128):
+    """Sky over ground, split by a white horizon, with short marks above and below it."""
+    rows = []
+    half = size // 2
+    for y in range(size):
+        row = []
+        for x in range(size):
+            if y < half:
+                t = y / half
+                px = (clamp(60 + 40 * t), clamp(120 + 50 * t), clamp(200 + 30 * t), 255)
+            else:
+                t = (y - half) / half
+                px = (clamp(140 - 50 * t), clamp(95 - 35 * t), clamp(55 - 20 * t), 255)
+            if abs(y + 0.5 - half) <= 1.5:
+                px = (255, 255, 255, 255)
+            for step in (-2, -1, 1, 2):
+                mark = half + step * size // 8
+                width = size // 8 if step % 2 else size // 5
+                if abs(y + 0.5 - mark) <= 0.8 and abs(x + 0.5 - size / 2) <= width / 2:
+                    px = (245, 245, 245, 255)
+            row.append(px)
+        rows.append(row)
+    return rows
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, make in (("water", water), ("clouds", clouds), ("glow", glow)):
+    for name, make in (("water", water), ("clouds", clouds), ("glow", glow), ("horizon", horizon)):
         pixels = make()
         write_png(os.path.join(OUT, name + ".png"), len(pixels), pixels)
 

@@ -5,6 +5,7 @@
 
 #include "app/desktop/FlatBatch.h"
 #include "app/desktop/GlyphAtlas.h"
+#include "app/desktop/PolygonClip.h"
 #include "app/desktop/TextPainter.h"
 #include "app/desktop/TextureCache.h"
 #include "engine/ui/Canvas.h"
@@ -89,17 +90,30 @@ void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawIt
         for (int i = 1; i <= steps; ++i) {
             const glm::vec2 next =
                 edgePoint(a0 + sweep * float(i) / float(steps), full.width * 0.5f, full.height * 0.5f);
-            batch.triangle(texture, c, vertex(cx + prev.x, cy + prev.y), vertex(cx + next.x, cy + next.y));
+            const FlatVertex slice[3] = {c, vertex(cx + prev.x, cy + prev.y),
+                                         vertex(cx + next.x, cy + next.y)};
+            polygon(batch, texture, slice, 3, item, screenHeight);
             prev = next;
         }
         return;
     }
     const UiRect r = image.filledPart(full);
     if (r.width <= 0 || r.height <= 0) return;
-    const FlatVertex a = vertex(r.x, r.y + r.height), b = vertex(r.x + r.width, r.y + r.height);
-    const FlatVertex c = vertex(r.x + r.width, r.y), d = vertex(r.x, r.y);
-    batch.triangle(texture, a, b, c);
-    batch.triangle(texture, a, c, d);
+    const FlatVertex corners[4] = {vertex(r.x, r.y + r.height), vertex(r.x + r.width, r.y + r.height),
+                                   vertex(r.x + r.width, r.y), vertex(r.x, r.y)};
+    polygon(batch, texture, corners, 4, item, screenHeight);
+}
+
+void UiRenderer::polygon(FlatBatch& batch, GLuint texture, const FlatVertex* corners, int count,
+                         const UiDrawItem& item, float screenHeight) {
+    FlatVertex cut[kMaxClipOutput];
+    if (item.clipped) {
+        const UiRect& k = item.clip;
+        count = clipToRect(corners, count, k.x, screenHeight - (k.y + k.height), k.x + k.width,
+                           screenHeight - k.y, cut);
+        corners = cut;
+    }
+    for (int i = 1; i + 1 < count; ++i) batch.triangle(texture, corners[0], corners[i], corners[i + 1]);
 }
 
 void UiRenderer::paintText(FlatBatch& batch, const Text& text, const UiDrawItem& item, float screenHeight) {

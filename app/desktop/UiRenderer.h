@@ -2,6 +2,9 @@
 // The UI pass: the shown graphics of every canvas in draw order (UiDrawList), as plain or pictured
 // rectangles (images, with horizontal, vertical and radial fills) and aligned, wrapped labels, in
 // their final colours (selectable tints give buttons and sliders their pressed and disabled looks).
+// Images below a RectMask are cut to the mask's rect; labels are drawn whole.
+#include <epoxy/gl.h>
+
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
@@ -9,6 +12,7 @@
 namespace sky {
 
 class FlatBatch;
+struct FlatVertex;
 class GlyphAtlas;
 class Image;
 class Text;
@@ -22,6 +26,9 @@ class UiRenderer {
 
   private:
     void paintImage(FlatBatch& batch, const Image& image, const UiDrawItem& item, float screenHeight);
+    /// Adds a convex polygon of the item (at most 4 corners), cut to its clip when it has one.
+    void polygon(FlatBatch& batch, GLuint texture, const FlatVertex* corners, int count,
+                 const UiDrawItem& item, float screenHeight);
     void paintText(FlatBatch& batch, const Text& text, const UiDrawItem& item, float screenHeight);
 
     TextureCache& textures_;

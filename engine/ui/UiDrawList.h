@@ -21,6 +21,9 @@ struct UiDrawItem {
     Color color;
     /// Transform rotation about z, degrees counter-clockwise, for drawing only.
     float rotation = 0;
+    /// Set below a RectMask: draw only inside `clip` (screen pixels, like `rect`).
+    bool clipped = false;
+    UiRect clip;
 };
 
 class UiDrawList {

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ void registerUiTypes() {
         Slider::registerType();
         Toggle::registerType();
         EventTrigger::registerType();
+        RectMask::registerType();
         // Gestures of the last run must not reach the widgets of the next.
         TypeRegistry::add<Canvas>("Canvas").onApplicationStart([] { UiEventSystem::instance().reset(); });
         return true;

@@ -208,5 +208,42 @@ TEST_F(LayoutTest, DrawListGoesByCanvasOrderThenHierarchyAndLeavesOutHidden) {
     EXPECT_EQ(items[1].rect, (UiRect{5, 5, 10, 10}));
 }
 
+// A mask clips what lies below it, not itself; a mask inside a mask clips to the overlap of both.
+TEST_F(LayoutTest, DrawListCarriesTheClipOfTheMasksAbove) {
+    Canvas* canvas = makeCanvas();
+    Image* frame = makeImage("Frame", *canvas, {100, 100, 200, 100});
+    frame->gameObject().addComponent<RectMask>();
+    Image* picture = makeImage("Picture", *frame, {-50, -50, 300, 200});
+    Image* window = makeImage("Window", *picture, {200, 100, 200, 200});
+    window->gameObject().addComponent<RectMask>();
+    makeImage("Dot", *window, {0, 0, 100, 100});
+    makeImage("Beside", *canvas, {0, 0, 10, 10});
+
+    std::vector<UiDrawItem> items;
+    UiDrawList::build(items);
+    ASSERT_EQ(items.size(), 5u);
+    const struct {
+        const char* name;
+        bool clipped;
+        UiRect clip;
+    } expected[] = {{"Frame", false, {}},
+                    {"Picture", true, {100, 100, 200, 100}},
+                    {"Window", true, {100, 100, 200, 100}},
+                    {"Dot", true, {250, 150, 50, 50}},
+                    {"Beside", false, {}}};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(items[i].graphic->gameObject().name(), expected[i].name);
+        EXPECT_EQ(items[i].clipped, expected[i].clipped);
+        if (expected[i].clipped) expectRect(items[i].clip, expected[i].clip, expected[i].name);
+    }
+
+    // A disabled mask clips nothing.
+    frame->gameObject().getComponent<RectMask>()->setEnabled(false);
+    UiDrawList::build(items);
+    EXPECT_FALSE(items[1].clipped);
+    expectRect(items[3].clip, {250, 150, 200, 200}, "Dot under the window alone");
+}
+
 }  // namespace
 }  // namespace sky

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/flight/AltitudeReadout.h"
+#include "game/flight/AttitudePicture.h"
 #include "game/flight/GroundShadow.h"
 #include "game/mission/LandingZoneMarks.h"
 #include "game/mission/RouteLine.h"
@@ -242,6 +243,37 @@ TEST_F(RouteGuideTest, TheLandingZoneIsFramedOnTheSurfaceBelowIt) {
         EXPECT_NEAR(glm::length(at("Far").position() - Vec3(z.x + 149, c.surface + lift, z.z)), 0, 1e-3f);
         EXPECT_NEAR(glm::length(at("Left").localScale() - Vec3(2, 0.04f, 300)), 0, 1e-4f);
         EXPECT_NEAR(glm::length(at("Near").localScale() - Vec3(40, 0.04f, 2)), 0, 1e-4f);
+    }
+}
+
+// The attitude dial's picture drops as the nose rises, turns against the bank and never leaves the
+// dial empty, whatever the heading.
+TEST_F(RouteGuideTest, TheAttitudePictureFollowsPitchAndBank) {
+    load([](Json& doc) {
+        doc["objects"].push_back(
+            {{"name", "Dial"},
+             {"components",
+              {{{"type", "RectTransform"}},
+               {{"type", "AttitudePicture"},
+                {"picture", {{"ref", "Dial/Picture"}, {"component", "RectTransform"}}}}}},
+             {"children", {{{"name", "Picture"}, {"components", {{{"type", "RectTransform"}}}}}}}});
+    });
+    frame();
+    HeliController::instance = heli;  // the one flown; its own steps are left out
+    auto& dial = *object("Dial")->getComponent<AttitudePicture>();
+    const struct {
+        Vec3 rot;
+        float y;       // canvas units
+        float turned;  // degrees anticlockwise
+    } cases[] = {{{-10, 0, 0}, -20, 0}, {{10, 180, 0}, 20, 0}, {{-10, 90, -20}, -20, 20},
+                 {{0, 0, 15}, 0, -15},  {{-50, 0, 0}, -60, 0}, {{350, 0, 0}, -20, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rot.x << " " << c.rot.y << " " << c.rot.z);
+        heli->rot = c.rot;
+        dial.lateUpdate();
+        const auto* picture = object("Dial/Picture")->getComponent<RectTransform>();
+        EXPECT_NEAR(picture->anchoredPosition.y, c.y, 1e-3f);
+        EXPECT_NEAR(wrap180(picture->transform().localEulerAngles().z), c.turned, 1e-3f);
     }
 }
 
