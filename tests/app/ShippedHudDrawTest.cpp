@@ -1,6 +1,7 @@
-// What the shipped flight HUD puts on the screen during a flight of mission 1, read from the draw
-// list the window paints: the fuel gauge after its first step, the route arrow and altitude, and the
-// attitude dial's picture cut to the dial while the aircraft banks.
+// What the shipped screens put in front of a new player, read from the draw list the window paints:
+// during a flight of mission 1 the fuel gauge after its first step, the route arrow and altitude,
+// and the attitude dial's picture cut to the dial while the aircraft banks; in the main menu the
+// locked mission tiles and the buy button's balance when the cash is short.
 #include <cmath>
 
 #include "app/ObjectLookup.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
+#include "game/menus/MainMenuManager_AP.h"
 #include "game/mission/GameManager_AP.h"
 #include "tests/app/AppTest.h"
 
@@ -25,9 +27,10 @@ class ShippedHudDrawTest : public ::testing::Test {
         options.prefs = testFolder() / "prefs.json";
         std::string error;
         ASSERT_TRUE(startApp(options, input, error)) << error;
-        Prefs::setInt("ModeSelection", 2);
-        Prefs::setInt("NewLevels", 1);
-        ASSERT_TRUE(loadFirstScene("Levl1_Final", error)) << error;
+    }
+    static void open(const char* scene) {
+        std::string error;
+        ASSERT_TRUE(loadFirstScene(scene, error)) << error;
     }
     void TearDown() override { Runtime::startApplication(); }
 
@@ -62,6 +65,9 @@ class ShippedHudDrawTest : public ::testing::Test {
 };
 
 TEST_F(ShippedHudDrawTest, AFlightShowsTheFullGaugeTheWayOnAndTheBankedDial) {
+    Prefs::setInt("ModeSelection", 2);
+    Prefs::setInt("NewLevels", 1);
+    open("Levl1_Final");
     runFor(1);
     at("Rig/HUD/throtle Slider").getComponent<Slider>()->setValue(1);
     input.setTilt({0, -0.94f, 0.34f});  // nose up off the runway
@@ -96,6 +102,54 @@ TEST_F(ShippedHudDrawTest, AFlightShowsTheFullGaugeTheWayOnAndTheBankedDial) {
     EXPECT_EQ(picture.front()->clip, dial);
     EXPECT_GT(picture.front()->rotation, 5.0f) << "a right bank turns it anticlockwise";
     EXPECT_FALSE(inside(picture.front()->rect, dial)) << "larger than the dial, so only the clip holds it";
+}
+
+float brightness(const Color& c) {
+    return (c.r + c.g + c.b) / 3 * c.a;
+}
+
+TEST_F(ShippedHudDrawTest, TheMenuShowsLockedTilesDarkAndAShortBalanceInRed) {
+    Prefs::setInt("p_Cash", 7000);
+    open("MainMenu");
+    runFor(0.1f);
+    MainMenuManager_AP* menu = nullptr;
+    for (const auto& o : Runtime::objects())
+        if (auto* m = o->getComponent<MainMenuManager_AP>()) menu = m;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->callMethod("StartBtn", {}));
+    ASSERT_TRUE(menu->callMethod("MissionsMode", {}));
+    runFor(1);
+    UiDrawList::build(items);
+    auto tile = [&](const char* path) {
+        const auto drawn = drawnBelow(path);
+        if (drawn.empty()) throw std::runtime_error(std::string(path) + " is not drawn");
+        return brightness(drawn.front()->color);
+    };
+    // A first run: mission 1 is open, the others locked.
+    const float unlocked = tile("Canvas/Missions/M1"), locked = tile("Canvas/Missions/M2");
+    EXPECT_LT(locked, unlocked * 0.6f) << "open " << unlocked << ", locked " << locked;
+    EXPECT_NEAR(tile("Canvas/Missions/M15"), locked, 0.02f) << "every locked tile alike";
+
+    // The aircraft selection, as the training mode opens it.
+    open("MainMenu");
+    runFor(0.1f);
+    for (const auto& o : Runtime::objects())
+        if (auto* m = o->getComponent<MainMenuManager_AP>()) menu = m;
+    ASSERT_TRUE(menu->callMethod("StartBtn", {}));
+    ASSERT_TRUE(menu->callMethod("trainnyMode", {}));
+    runFor(1);
+    ASSERT_TRUE(menu->callMethod("Airplane3", {}));  // 9000, more than the 7000 held
+    runFor(0.1f);
+    UiDrawList::build(items);
+    const auto balance = drawnBelow("Canvas/Selection/Buy/Balance");
+    ASSERT_FALSE(balance.empty());
+    const Color& shortOf = balance.front()->color;
+    EXPECT_GT(shortOf.r, shortOf.g + 0.3f) << "red while the cash is short";
+    ASSERT_TRUE(menu->callMethod("Airplane2", {}));  // 6000
+    runFor(0.1f);
+    UiDrawList::build(items);
+    const Color& enough = drawnBelow("Canvas/Selection/Buy/Balance").front()->color;
+    EXPECT_NEAR(enough.g, enough.r, 0.05f) << "plain once it is enough";
 }
 
 }  // namespace
