@@ -30,6 +30,28 @@ std::string describe(const Aircraft_Handle& pad) {
     return "Aircraft_Handle on " + pad.gameObject().path();
 }
 
+// The first shown object of that name at or under `at`, leaving out the branch `skip`.
+GameObject* shownIn(Transform& at, std::string_view name, const Transform* skip) {
+    GameObject& object = at.gameObject();
+    if (!object.activeInHierarchy() || object.destroyRequested()) return nullptr;
+    if (object.name() == name) return &object;
+    for (Transform* child : at.children())
+        if (child != skip)
+            if (GameObject* found = shownIn(*child, name, nullptr)) return found;
+    return nullptr;
+}
+
+// The pad's own button of that name: the nearest one in its rig, searched from its parent outwards,
+// so a same-named object elsewhere in the scene (a landing zone's edge called "Right") is never taken.
+// A pad at the top of the scene has no rig and looks through the whole scene.
+GameObject* findOwnButton(Transform& pad, std::string_view name) {
+    if (!pad.parent()) return GameObject::find(name);
+    const Transform* searched = nullptr;
+    for (Transform* at = pad.parent(); at; searched = at, at = at->parent())
+        if (GameObject* found = shownIn(*at, name, searched)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 void Aircraft_Handle::registerType() {
@@ -136,9 +158,9 @@ void Aircraft_Handle::update() {
 void Aircraft_Handle::findDirectionButtons() {
     if (once) return;
     // A button already found is kept: once hidden, a search by name would no longer find it.
-    if (!left) left = GameObject::find("Leftbtn");
-    if (!Right) Right = GameObject::find("Right");
-    if (!down) down = GameObject::find("downbtn");
+    if (!left) left = findOwnButton(transform(), "Leftbtn");
+    if (!Right) Right = findOwnButton(transform(), "Right");
+    if (!down) down = findOwnButton(transform(), "downbtn");
     show(left, false);
     show(Right, false);
     if (down) {

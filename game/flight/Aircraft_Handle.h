@@ -70,6 +70,7 @@ class Aircraft_Handle : public Behaviour {
     Ref<GameObject> joystickObj;
     std::string joy_Texture;
     Ref<GameObject> GamePlay;
+    /// The direction buttons: found by name in the pad's own rig unless the scene sets them.
     Ref<GameObject> left;
     Ref<GameObject> Right;
     Ref<GameObject> up;

@@ -166,5 +166,44 @@ TEST_F(PadTilt, AMissingButtonKeepsTheSearchGoingAndFoundOnesAreKept) {
     EXPECT_TRUE(late->activeSelf());
 }
 
+// A rig's pad takes its own HUD's buttons, wherever else in the scene the same names turn up first.
+class PadInRig : public PadTilt {
+  protected:
+    Aircraft_Handle& pad() { return component<Aircraft_Handle>("Rig/HUD/Single Joystick"); }
+    const char* outsiders[5] = {"LandingZone/Right", "LandingZone/Leftbtn", "downbtn", "Rig/Level/Right",
+                                "Rig/Level/downbtn"};
+};
+
+TEST_F(PadInRig, SameNamedObjectsElsewhereAreLeftAlone) {
+    ASSERT_TRUE(load("pad_in_rig.json"));
+    input.setTilt({0, -1, 0});
+    frames(1);
+
+    EXPECT_TRUE(Aircraft_Handle::tilt);
+    EXPECT_EQ(pad().left.get(), &object("Rig/HUD/Leftbtn"));
+    EXPECT_EQ(pad().Right.get(), &object("Rig/HUD/Right"));
+    EXPECT_EQ(pad().down.get(), &object("Rig/HUD/downbtn"));
+    for (const char* b : {"Rig/HUD/Leftbtn", "Rig/HUD/Right", "Rig/HUD/downbtn"})
+        EXPECT_FALSE(object(b).activeSelf()) << b;
+    for (const char* o : outsiders) EXPECT_TRUE(object(o).activeSelf()) << o;
+
+    pad().ChnageMode();
+    for (const char* o : outsiders) EXPECT_TRUE(object(o).activeSelf()) << o;
+}
+
+TEST_F(PadInRig, ARigWithoutTheButtonDoesNotBorrowOneFromElsewhere) {
+    ASSERT_TRUE(load("pad_in_rig.json"));
+    object("Rig/HUD/downbtn").setActive(false);
+    object("Rig/Level/downbtn").setActive(false);
+    input.setTilt({0, -1, 0});
+    frames(5);
+
+    EXPECT_FALSE(Aircraft_Handle::tilt);
+    EXPECT_FALSE(pad().once);
+    EXPECT_EQ(pad().down.get(), nullptr);
+    for (const char* o : {"LandingZone/Right", "LandingZone/Leftbtn", "downbtn", "Rig/Level/Right"})
+        EXPECT_TRUE(object(o).activeSelf()) << o;
+}
+
 }  // namespace
 }  // namespace sky::padtest
