@@ -280,7 +280,10 @@ TEST_F(ShippedSceneryTest, TheTowerGreetingSlidesInAfterSixSecondsAndGoesAfterSi
     EXPECT_TRUE(at("TowerGreeting/Banner").getComponent<Animator>()->enabled());
     runTo(7.5f);
     const Vec2 shown = at("TowerGreeting/Banner").getComponent<RectTransform>()->anchoredPosition;
-    EXPECT_NEAR(shown.y, -250, 0.5f) << "slid down into view from above the screen";
+    // Up from below the screen into the strip above the speed and altitude panels (the bottom 138
+    // units), left of the brake and boost buttons: clear of the rings ahead and the route arrow.
+    EXPECT_NEAR(shown.y, 146, 0.5f) << "slid up into view from below the screen";
+    EXPECT_NEAR(shown.x, -150, 0.5f);
     runTo(15.5f);
     EXPECT_TRUE(exists("TowerGreeting"));
     runTo(16.5f);
