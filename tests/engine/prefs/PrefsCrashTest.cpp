@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -66,17 +67,27 @@ TEST_F(PrefsCrashTest, KillingASavingProcessAlwaysLeavesACompleteSnapshot) {
     const auto file = path();
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> lifeMicroseconds(500, 15000);
-    const auto deadline = Clock::now() + 2s;
+    // Two seconds suffice on a quiet machine. On a busy one the lives stretch while saves stop landing,
+    // and the test goes on until it has seen saves complete and a kill inside a write.
+    const auto start = Clock::now();
+    const auto enough = start + 2s;
+    const auto giveUp = start + 20s;
     int rounds = 0;
     int killedMidWrite = 0;
     int lastCount = -1;
-    while (rounds < 400 && Clock::now() < deadline) {
+    double stretch = 1;
+    const auto goOn = [&] {
+        const auto now = Clock::now();
+        const bool seenEnough = lastCount > 0 && killedMidWrite > 0;
+        return (rounds < 400 && now < enough) || (!seenEnough && now < giveUp);
+    };
+    while (goOn()) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) saveForever(file);
         // Until a first save has landed, lives are long enough for one even on a slow, busy disk.
-        const auto life = lastCount < 0 ? 50000 : lifeMicroseconds(random);
-        std::this_thread::sleep_for(std::chrono::microseconds(life));
+        const auto life = (lastCount < 0 ? 50000 : lifeMicroseconds(random)) * stretch;
+        std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(life));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -87,11 +98,13 @@ TEST_F(PrefsCrashTest, KillingASavingProcessAlwaysLeavesACompleteSnapshot) {
 
         if (!std::filesystem::exists(file)) {
             ASSERT_EQ(lastCount, -1) << "the file disappeared after round " << rounds;
+            stretch = std::min(stretch * 2, 64.0);
             continue;
         }
         int count = -1;
         ASSERT_TRUE(isCompleteSnapshot(readFile(file), count)) << "after round " << rounds;
         ASSERT_GE(count, lastCount) << "an older snapshot came back";
+        stretch = count > lastCount ? std::max(stretch / 2, 1.0) : std::min(stretch * 2, 64.0);
         lastCount = count;
     }
     RecordProperty("rounds", rounds);
