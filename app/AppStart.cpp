@@ -12,7 +12,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RecordingGui.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/core/JsonFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiEventSystem.h"
 

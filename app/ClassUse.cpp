@@ -7,7 +7,7 @@
 
 #include "app/TypeRegistrations.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/core/JsonFile.h"
 
 namespace sky {
 namespace {

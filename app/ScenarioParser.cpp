@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/ConditionParser.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/core/JsonFile.h"
 
 namespace sky {
 namespace {

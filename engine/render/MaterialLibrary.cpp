@@ -1,9 +1,9 @@
 #include "engine/render/MaterialLibrary.h"
 
-#include <fstream>
 #include <map>
 
 #include "engine/core/ContentRoot.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Runtime.h"
 
 namespace sky {
@@ -31,16 +31,9 @@ std::shared_ptr<Material> MaterialLibrary::load(std::string_view path, const std
     const std::string file = (root / path).lexically_normal().string();
     if (auto it = cache().find(file); it != cache().end()) return it->second;
 
-    std::ifstream in(file);
-    if (!in) {
-        error = label + ": cannot open " + file;
-        return nullptr;
-    }
-    const Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        error = label + ": " + file + " is not valid JSON";
-        return nullptr;
-    }
+    // The same reader as scenes and prefabs: a duplicate key, a NUL byte or 1e999 is refused too.
+    Json doc;
+    if (!readJsonFile(file, label + " (" + file + ")", doc, error)) return nullptr;
     auto material = std::make_shared<Material>();
     if (auto err = Material::fromJson(doc, *material); !err.empty()) {
         error = label + ": " + err;

@@ -4,7 +4,7 @@
 
 #include "engine/core/ContentRoot.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/core/JsonFile.h"
 
 namespace sky {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/core/JsonFile.h"
 #include "engine/scene/PathFinder.h"
 
 namespace sky {

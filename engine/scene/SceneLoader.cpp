@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/core/Runtime.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/core/JsonFile.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneWriter.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/LevelCheck.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/core/JsonFile.h"
 #include "tests/app/AppTest.h"
 
 namespace sky {

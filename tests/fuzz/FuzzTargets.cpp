@@ -15,7 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsCodec.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/core/JsonFile.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace sky::fuzz {

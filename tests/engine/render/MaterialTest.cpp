@@ -194,13 +194,19 @@ TEST_F(MaterialFileTest, BrokenMaterialsNameTheFileOrProperty) {
     write("materials/unknown.json", R"({"shader": "X", "colour": 1})");
     write("materials/badprop.json", R"({"shader": "X", "properties": {"_FogMin": true}})");
     write("materials/badcolor.json", R"({"properties": {"_Color": [1, 2]}})");
+    write("materials/twice.json", R"({"shader": "X", "properties": {"_FogMin": 1, "_FogMin": 2}})");
+    write("materials/huge.json", R"({"properties": {"_FogMin": 1e999}})");
+    write("materials/nul.json", std::string(R"({"shader": "X"})") + '\0' + "garbage");
     struct Case {
         Json value;
         std::vector<std::string> parts;
     };
     const Case cases[] = {
-        {"materials/none.json", {"materials/none.json", "cannot open"}},
-        {"materials/broken.json", {"materials/broken.json", "not valid JSON"}},
+        {"materials/none.json", {"materials/none.json", "no such file"}},
+        {"materials/broken.json", {"materials/broken.json", "not valid JSON at byte 4"}},
+        {"materials/twice.json", {"materials/twice.json", "\"_FogMin\" is given twice"}},
+        {"materials/huge.json", {"materials/huge.json", "number overflow"}},
+        {"materials/nul.json", {"materials/nul.json", "NUL byte"}},
         {"materials/unknown.json", {"materials/unknown.json", "unknown key \"colour\""}},
         {"materials/badprop.json", {"materials/badprop.json", "property \"_FogMin\""}},
         {"materials/badcolor.json", {"property \"_Color\"", "colour"}},

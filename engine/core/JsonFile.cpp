@@ -1,4 +1,4 @@
-#include "engine/scene/JsonFile.h"
+#include "engine/core/JsonFile.h"
 
 #include <fstream>
 #include <sstream>
