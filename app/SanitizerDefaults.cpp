@@ -5,3 +5,11 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+// Mesa unloads its GL driver and SDL its device libraries before exit, and their static data goes
+// with them: LeakSanitizer then reports what those libraries still held as leaks from an unknown
+// module, which no suppression can name. Here nothing is unloaded, so the checker still sees those
+// references, and a library that really leaks is named in the report.
+extern "C" int dlclose(void*) {
+    return 0;
+}
