@@ -4,6 +4,7 @@
 
 #include "app/TypeRegistrations.h"
 #include "engine/core/ContentRoot.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -12,7 +13,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RecordingGui.h"
 #include "engine/scene/Content.h"
-#include "engine/core/JsonFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiEventSystem.h"
 

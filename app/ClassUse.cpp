@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/TypeRegistrations.h"
-#include "engine/scene/Content.h"
 #include "engine/core/JsonFile.h"
+#include "engine/scene/Content.h"
 
 namespace sky {
 namespace {

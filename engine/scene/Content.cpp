@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/ContentRoot.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/Runtime.h"
 
 namespace sky {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Content.h"
-#include "engine/core/JsonFile.h"
 #include "engine/scene/PathFinder.h"
 
 namespace sky {

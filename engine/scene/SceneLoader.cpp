@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneWriter.h"
 

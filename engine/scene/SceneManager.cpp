@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Content.h"
-#include "engine/core/JsonFile.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace sky {

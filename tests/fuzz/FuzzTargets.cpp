@@ -10,12 +10,12 @@
 
 #include "app/ScenarioParser.h"
 #include "app/TypeRegistrations.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsCodec.h"
 #include "engine/scene/Content.h"
-#include "engine/core/JsonFile.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace sky::fuzz {
