@@ -15,6 +15,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiScreen.h"
 
 namespace sky {
 namespace {
@@ -94,6 +95,8 @@ bool startApp(const AppOptions& options, InputSource& input, std::string& error)
     // Widgets read this frame's touches, so the event system runs after the input service.
     Runtime::addService(&UiEventSystem::instance());
     Screen::setSize(options.size.width, options.size.height);
+    // Menus and the HUD are laid out for the screen they are drawn on, not for the default one.
+    UiScreen::setSize(options.size.width, options.size.height);
     if (options.headless) {
         // onGui still runs headless; its drawing is recorded and dropped each frame.
         static RecordingGui painter;

@@ -30,6 +30,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiScreen.h"
 
 namespace sky {
 namespace {
@@ -86,6 +87,7 @@ class Session {
         input_.setWindowSize(ww, wh, pw, ph);
         painter_.setDrawableSize(pw, ph);
         Screen::setSize(pw, ph);
+        UiScreen::setSize(pw, ph);
     }
 
     void suspend(Requests& r) {

@@ -3,6 +3,7 @@
 #include "app/AppStart.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/UiScreen.h"
 #include "tests/app/AppTest.h"
 
 namespace sky {
@@ -82,6 +83,19 @@ TEST_F(AppTest, EachStartIsAFreshRun) {
     EXPECT_TRUE(Runtime::objects().empty());
     EXPECT_EQ(ProbeCounter::total, 0);
     EXPECT_EQ(SceneManager::activeScene().name, "");
+}
+
+// The UI lays itself out for the screen it is drawn on; a UI left at the default size is drawn off the
+// edges of a smaller screen and answers taps where its buttons are not.
+TEST_F(AppTest, TheUiTakesTheScreenSize) {
+    for (const ScreenSize size : {ScreenSize{640, 360}, ScreenSize{2400, 1080}, ScreenSize{1280, 720}}) {
+        options.size = size;
+        std::string error;
+        ASSERT_TRUE(startApp(options, input, error)) << error;
+        EXPECT_EQ(Screen::width(), size.width);
+        EXPECT_EQ(UiScreen::width(), size.width);
+        EXPECT_EQ(UiScreen::height(), size.height);
+    }
 }
 
 TEST_F(AppTest, AHeadlessRunLogsLinksInsteadOfOpeningThem) {
