@@ -222,10 +222,31 @@ SceneRenderer::Pass* SceneRenderer::usePass(Variant variant) {
 
 void SceneRenderer::render(int width, int height, float time) {
     scene_.collect();
+    ++frame_;
     glEnable(GL_SCISSOR_TEST);
     for (const Camera* camera : scene_.cameras()) drawCamera(*camera, width, height, time);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
+}
+
+SceneRenderer::CachedView* SceneRenderer::cachedViewFor(const Camera& camera, int w, int h) {
+    const auto cameras = scene_.cameras();
+    // Only a view that paints its whole rect itself, over another camera, at a small share of the screen.
+    const float share = camera.rect.width * camera.rect.height;
+    const bool owns = camera.clearFlags == ClearFlags::SolidColor || camera.clearFlags == ClearFlags::Skybox;
+    if (cameras.size() < 2 || cameras.front() == &camera || !owns || share > 0.25f || w < 8 || h < 8)
+        return nullptr;
+    CachedView* free = nullptr;
+    for (CachedView& view : cached_) {
+        if (view.camera == &camera && view.lastFrame == frame_ - 1) return &view;
+        if (!free && view.lastFrame < frame_ - 1) free = &view;
+    }
+    // A camera not shown last frame may be a new one at an old address: it starts from a fresh picture.
+    if (free) {
+        free->camera = &camera;
+        free->drawn = false;
+    }
+    return free;
 }
 
 void SceneRenderer::drawCamera(const Camera& camera, int width, int height, float time) {
@@ -233,8 +254,36 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height, floa
     const int x = int(r.x * float(width) + 0.5f), y = int(r.y * float(height) + 0.5f);
     const int w = int(r.width * float(width) + 0.5f), h = int(r.height * float(height) + 0.5f);
     if (w <= 0 || h <= 0) return;
+    CachedView* view = cachedViewFor(camera, w, h);
+    if (view) {
+        view->lastFrame = frame_;
+        const auto slot = std::int64_t(view - cached_.data());
+        const bool due = !view->drawn || view->target.width() != w || view->target.height() != h ||
+                         (frame_ + slot) % kRedrawEvery == 0;
+        if (due && view->target.begin(w, h)) {
+            glViewport(0, 0, w, h);
+            glScissor(0, 0, w, h);
+            // At a map's scale a mesh under a pixel across only adds noise.
+            const float pixel = camera.orthographic ? 2.0f * camera.orthographicSize / float(h) : 0.0f;
+            drawView(camera, width, height, time, pixel * 0.5f);
+            CameraTarget::end();
+            view->drawn = true;
+        } else if (due) {
+            view->drawn = false;
+        }
+        if (view->drawn) {
+            glViewport(x, y, w, h);
+            glScissor(x, y, w, h);
+            composite(view->target);
+            return;
+        }
+    }
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
+    drawView(camera, width, height, time, 0.0f);
+}
+
+void SceneRenderer::drawView(const Camera& camera, int width, int height, float time, float minRadius) {
     switch (camera.clearFlags) {
         case ClearFlags::Skybox:
         case ClearFlags::SolidColor:
@@ -248,9 +297,18 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height, floa
             break;
     }
     const glm::mat4 viewProj = camera.viewProjectionMatrix(camera.aspectFor(float(width), float(height)));
-    drawMeshes(camera, viewProj, time);
+    drawMeshes(camera, viewProj, time, minRadius);
     gatherFlat(camera);
     flat_.flush(viewProj, true);
+}
+
+void SceneRenderer::composite(const CameraTarget& target) {
+    const glm::vec3 corners[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    flat_.quad(target.texture(), corners, uv, Color{1, 1, 1, 1});
+    flat_.flush(glm::mat4(1.0f), false);
 }
 
 void SceneRenderer::drawMesh(const MeshDraw& draw, const GpuMesh& gpu, float time) {
@@ -402,7 +460,7 @@ void SceneRenderer::setCameraUniforms(const Uniforms& u) const {
     glUniform3fv(u.pointColor, kPointLights, c.pointColor.data());
 }
 
-void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time) {
+void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time, float minRadius) {
     gatherLights(camera, viewProj);
     ++cameraSerial_;
     current_ = nullptr;
@@ -421,6 +479,7 @@ void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, 
         const MeshDraw& draw = meshes[i];
         if (!draw.mesh || !camera.drawsLayer(draw.layer) || draw.mesh->indices().empty()) continue;
         const Sphere bounds = worldSphere(draw.mesh->bounds(), draw.world);
+        if (bounds.radius < minRadius) continue;
         if (frustum.intersects(bounds)) order_.push_back(drawKeyOf(bounds, eye, std::uint32_t(i)));
     }
     sortFrontToBack(order_);

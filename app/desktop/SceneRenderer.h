@@ -2,12 +2,15 @@
 // Draws what RenderScene gathered: every enabled camera in depth order into its viewport, with its
 // clear, its projection and its culling mask; the meshes inside its view, nearest first, with the lit
 // height-fog shader fed from each draw's effective material values, its main texture and the nearest
-// point lights; then sprites, particles and text meshes, unlit and blended.
+// point lights; then sprites, particles and text meshes, unlit and blended. A small view over the
+// main one with its own clear (the minimap) is drawn offscreen every few frames, skipping what is
+// under a pixel at its scale, and its last picture laid into its viewport every frame.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/desktop/CameraTarget.h"
 #include "app/desktop/FlatBatch.h"
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/MeshCache.h"
@@ -59,8 +62,23 @@ class SceneRenderer {
             fogEmissionFalloff, emissionColor, emissionPower, animation, waveSpeedX, waveSpeedZ, waveAmpX,
             waveAmpZ, waveFreqX, waveFreqZ, mainTex;
     };
+    /// A small view redrawn every few frames, with the picture it last made.
+    struct CachedView {
+        const Camera* camera = nullptr;
+        CameraTarget target;
+        std::int64_t lastFrame = -2;  // the frame it was last shown in
+        bool drawn = false;
+    };
+    static constexpr int kCachedViews = 2;
+    static constexpr int kRedrawEvery = 4;
     void drawCamera(const Camera& camera, int width, int height, float time);
-    void drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time);
+    /// Clears and draws one camera into the viewport set for it.
+    void drawView(const Camera& camera, int width, int height, float time, float minRadius);
+    /// The cached view of a small secondary camera, or nullptr when it is drawn straight.
+    CachedView* cachedViewFor(const Camera& camera, int w, int h);
+    void composite(const CameraTarget& target);
+    /// Meshes whose bounds are under `minRadius` world units across are left out.
+    void drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time, float minRadius);
     void drawMesh(const MeshDraw& draw, const GpuMesh& gpu, float time);
     const MaterialTexture* mainTexture(const MeshDraw& draw) const;
     bool buildPass(Variant variant, std::string& error);
@@ -85,6 +103,8 @@ class SceneRenderer {
     std::vector<const SpriteDraw*> sprites_;  // this camera's, by sorting order
     std::vector<DrawKey> order_;              // this camera's meshes in view, in drawing order
     RenderStats* stats_ = nullptr;
+    std::array<CachedView, kCachedViews> cached_;
+    std::int64_t frame_ = 0;
 };
 
 }  // namespace sky

@@ -3,8 +3,8 @@
 # screenshot. Starts Xvfb on a free display and stops it by its process id.
 # Usage: xvfb_frame.sh SKYROUTE PNG_CHECK SCENE OUT_DIR CHECK... (checks: see PngCheck.cpp)
 # With CLEAN_RUN=1 in the environment, any error line of the run (a missing mesh, clip, font or
-# picture) fails the test too; SKYROUTE_ARGS adds options to the run, and EXPECT_LOG is a text its log
-# must hold.
+# picture) fails the test too; SKYROUTE_ARGS adds options to the run, FRAMES sets how many frames it
+# runs (3 by default), and EXPECT_LOG is a text its log must hold.
 set -euo pipefail
 exe="$1" check="$2" scene="$3" out="$4"
 shift 4
@@ -36,7 +36,7 @@ done
 
 status=0
 read -r -a extra <<<"${SKYROUTE_ARGS:-}"
-DISPLAY="$display" "$exe" --scene "$scene" --frames 3 --size 1280x720 --prefs "$out/prefs.json" \
+DISPLAY="$display" "$exe" --scene "$scene" --frames "${FRAMES:-3}" --size 1280x720 --prefs "$out/prefs.json" \
     --screenshot "$out/frame.png" "${extra[@]}" >"$out/run.log" 2>&1 || status=$?
 grep -v -e '^ALSA lib' -e '^AL lib' "$out/run.log" || true
 ((status == 0)) || { echo "skyroute exited with status $status"; exit 1; }
