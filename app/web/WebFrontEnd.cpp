@@ -194,6 +194,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void skyroute_tapped() {
     setAudioRunning(1);
 }
 
+// Hands the controls back to the player (0) or to the autopilot (1), as the window's attract mode.
+extern "C" EMSCRIPTEN_KEEPALIVE void skyroute_autopilot(int on) {
+    if (Autopilot* pilot = appHooks().autopilot) pilot->setEngaged(on != 0);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE int skyroute_frame_median_us() {
     return int(page().times.medianMicros());
 }

@@ -3,6 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
+
 #include "app/web/MotionReading.h"
 #include "engine/platform/Application.h"
 
@@ -14,11 +16,12 @@ EM_JS(int, screenAngle, (), {
     return typeof window.orientation == "number" ? window.orientation : 0;
 });
 
+// The toolchain's html5 library never fills supportedFields; a field the browser left out reads as
+// NaN, and a device without a sensor (a desktop browser) sends only such readings.
 EM_BOOL onMotion(int, const EmscriptenDeviceMotionEvent* e, void* self) {
-    if (!(e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY))
-        return EM_FALSE;
     const glm::vec3 raw(float(e->accelerationIncludingGravityX), float(e->accelerationIncludingGravityY),
                         float(e->accelerationIncludingGravityZ));
+    if (!std::isfinite(raw.x) || !std::isfinite(raw.y) || !std::isfinite(raw.z)) return EM_FALSE;
     static_cast<WebInput*>(self)->setMotion(accelerometerFromMotion(raw, screenAngle()));
     return EM_FALSE;
 }

@@ -1,5 +1,6 @@
 // The page's window into the running game for its script and its tests: a COND of the scenario
-// language checked against the game as it is now (the same parser and checks as scenario files).
+// language checked against the game as it is now (the same parser and checks as scenario files),
+// and where a widget is on the screen, so a test can put a real finger on it.
 #include <emscripten.h>
 
 #include <string>
@@ -8,6 +9,9 @@
 #include "app/Condition.h"
 #include "app/ConditionCheck.h"
 #include "app/ConditionParser.h"
+#include "app/ObjectLookup.h"
+#include "app/UiDriver.h"
+#include "engine/core/GameObject.h"
 
 namespace sky {
 namespace {
@@ -42,6 +46,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* skyroute_check(const char* condition
     } else {
         const ConditionResult r = evaluateCondition(condition, appHooks().ui);
         out = {{"verdict", verdictName(r.verdict)}, {"details", r.details}};
+    }
+    answer = out.dump();
+    return answer.c_str();
+}
+
+/// `path` is a PATH of a scenario file; answers {"x": ..., "y": ...} (the widget's centre in the
+/// drawable's pixels, origin top-left) or {"error": "..."}. The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* skyroute_locate(const char* path) {
+    static std::string answer;
+    Json out;
+    const ObjectLookup found = findObject(path ? path : "");
+    UiDriver* ui = appHooks().ui;
+    if (!found.object) {
+        out = {{"error", found.error}};
+    } else if (!ui) {
+        out = {{"error", std::string(kUiNotBuilt)}};
+    } else if (const UiResult<Vec2> centre = ui->centreOf(*found.object); !centre.value) {
+        out = {{"error", centre.error}};
+    } else {
+        out = {{"x", centre.value->x}, {"y", centre.value->y}};
     }
     answer = out.dump();
     return answer.c_str();

@@ -134,9 +134,12 @@ std::filesystem::path keptName(const std::filesystem::path& path, int n) {
 
 // Renames without ever replacing `to`: 0 on success, else the errno (EEXIST when `to` is taken).
 int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system without the flag: a check and a rename, which only another writer could race.
+#endif
+    // A file system or C library without the flag: a check and a rename, which only another writer
+    // could race.
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(to, ec))) return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;

@@ -17,8 +17,13 @@ function serve() {
         const url = new URL(req.url, "http://localhost");
         const [root, rest] = url.pathname.startsWith("/scenarios/")
             ? [scenarioDir, url.pathname.slice("/scenarios/".length)] : [siteDir, url.pathname.slice(1) || "index.html"];
-        const file = path.join(root, path.normalize(rest));
-        if (!file.startsWith(path.resolve(root)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+        // Relative folders from the command line are resolved first, or no file would be inside them.
+        const top = path.resolve(root), file = path.resolve(top, decodeURIComponent(rest));
+        if (!file.startsWith(top + path.sep) || !fs.statSync(file, { throwIfNoEntry: false })?.isFile()) {
+            res.writeHead(404);
+            res.end();
+            return;
+        }
         res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
         fs.createReadStream(file).pipe(res);
     });
@@ -52,9 +57,16 @@ function colourCount(png) {
     return colours.size;
 }
 
-async function withPage(browser, base, query, body) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 720 });
+// A phone held sideways, with touch. Scripted runs draw at one device pixel per CSS pixel, which keeps
+// the software renderer quick; taps need the menus laid out as on a phone's sharper screen.
+const phone = { width: 640, height: 360, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true };
+const sharpPhone = { ...phone, deviceScaleFactor: 2 };
+
+async function withPage(browser, base, query, body, viewport = phone) {
+    // A context of its own per case: its own browser storage, so no case sees another's progress.
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(viewport);
     const log = [];
     page.on("console", (m) => log.push(m.text()));
     page.on("pageerror", (e) => log.push("page error: " + e.message));
@@ -62,35 +74,94 @@ async function withPage(browser, base, query, body) {
         await page.goto(base + "/index.html" + query);
         return await body(page, log);
     } finally {
-        await page.close();
+        await context.close();
     }
+}
+
+const started = (page) => page.waitForFunction(() => window.Module && Module.calledRun, { polling: 100, timeout: 120000 });
+
+// A COND of the scenario language, checked in the running page.
+function verdict(page, cond) {
+    return page.evaluate((c) => JSON.parse(Module.ccall("skyroute_check", "string", ["string"], [JSON.stringify(c)])), cond);
+}
+
+async function until(page, cond, seconds) {
+    try {
+        await page.waitForFunction((c) => JSON.parse(Module.ccall("skyroute_check", "string", ["string"],
+            [JSON.stringify(c)])).verdict === "holds", { polling: 100, timeout: seconds * 1000 }, cond);
+        return "";
+    } catch (e) {
+        return `${JSON.stringify(cond)} did not hold within ${seconds} s: ${(await verdict(page, cond)).details}`;
+    }
+}
+
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A finger tap on a widget, through the browser's touch events.
+async function tap(page, path) {
+    const at = await page.evaluate((p) => {
+        const found = JSON.parse(Module.ccall("skyroute_locate", "string", ["string"], [p]));
+        const canvas = Module.canvas, scale = canvas.clientWidth / canvas.width;
+        return found.error ? found : { x: found.x * scale, y: found.y * scale };
+    }, path);
+    if (at.error) return `cannot tap ${path}: ${at.error}`;
+    // As long as a finger's tap lasts, several frames: the game reads the touch once a frame.
+    await page.touchscreen.touchStart(at.x, at.y);
+    await pause(120);
+    await page.touchscreen.touchEnd();
+    return "";
+}
+
+const scriptQuery = (file) => `?script=/scenarios/${file}&pace=fast`;
+async function scriptRuns(page, log) {
+    await page.waitForFunction(() => window.Module && Module.skyrouteStatus !== undefined, { polling: 500, timeout: 900000 });
+    const status = await page.evaluate(() => Module.skyrouteStatus);
+    return status === 0 ? "" : `exited with ${status}:\n  ${log.slice(-20).join("\n  ")}`;
 }
 
 const cases = [
     { name: "the first frame is drawn", query: "?scene=MainMenu", check: async (page) => {
-        await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 120000 });
+        await started(page);
         await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
         const colours = colourCount(await page.screenshot({ type: "png" }));
         return colours > 16 ? "" : `the page shows ${colours} colours`;
     } },
     ...["menu_journey.json", "levl1_complete.json"].map((file) => ({
-        name: `scenario ${file} runs in the page`, query: `?script=/scenarios/${file}&pace=fast`,
-        check: async (page, log) => {
-            await page.waitForFunction(() => window.Module && Module.skyrouteStatus !== undefined, { timeout: 600000 });
-            const status = await page.evaluate(() => Module.skyrouteStatus);
-            return status === 0 ? "" : `exited with ${status}:\n  ${log.slice(-20).join("\n  ")}`;
-        } })),
+        name: `scenario ${file} runs in the page`, query: scriptQuery(file), check: scriptRuns })),
+    { name: "taps open the main menu's panels", query: "?scene=MainMenu", viewport: sharpPhone, check: async (page) => {
+        await started(page);
+        let why = await until(page, { scene: "MainMenu", active: { "Canvas/Title": true } }, 30);
+        const steps = [
+            ["Canvas/Title/PlayBtn", { active: { "Canvas/Modes": true, "Canvas/Title": false } }],
+            ["Canvas/Modes/MissionsBtn", { active: { "Canvas/Modes": false, "Canvas/Missions": true }, prefs: { ModeSelection: 2 } }],
+        ];
+        for (const [widget, then] of steps) {
+            await pause(500);  // as a player looks at the panel before tapping
+            why = why || (await tap(page, widget)) || (await until(page, then, 10));
+            if (why) return `after tapping ${widget}: ${why}`;
+        }
+        return "";
+    } },
+    { name: "a reload keeps the stored progress", query: scriptQuery("levl1_complete.json"), check: async (page, log) => {
+        const why = await scriptRuns(page, log);
+        if (why) return why;
+        await page.goto(page.url().replace(/\?.*/, "?scene=MainMenu"));
+        await started(page);
+        return until(page, { scene: "MainMenu", prefs: { NewLevels: 2, p_Cash: 1000 },
+                             text: { "Canvas/CashBadge/Coins": "1000" } }, 30);
+    } },
 ];
 
 const server = await serve();
 const base = `http://127.0.0.1:${server.address().port}`;
-const browser = await puppeteer.launch({ executablePath: chromiumPath, headless: "new",
+// A scripted flight takes minutes in a software renderer; no single call to the browser is cut short.
+const browser = await puppeteer.launch({ executablePath: chromiumPath, headless: "new", protocolTimeout: 0,
     args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"] });
 let failed = 0;
 for (const c of cases) {
     let why;
     try {
-        why = await withPage(browser, base, c.query, c.check);
+        why = await withPage(browser, base, c.query, c.check, c.viewport);
     } catch (e) {
         why = String(e);
     }
