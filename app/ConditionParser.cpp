@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/JsonFile.h"
+
 namespace sky {
 namespace {
 
 std::string inQuotes(const std::string& s) {
-    return "\"" + s + "\"";
+    return quotedForMessage(std::string(s));
 }
 
 bool isFinite(const Json& j) {

@@ -61,7 +61,7 @@ bool allows(const StepWord& w, std::string_view key) {
 }
 
 std::string inQuotes(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    return quotedForMessage(std::string(s));
 }
 
 bool isFinite(const Json& j) {

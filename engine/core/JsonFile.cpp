@@ -111,14 +111,13 @@ class LocatingParser final : public nlohmann::json_sax<Json> {
     std::vector<Level> levels_;
 };
 
-// Keys come from the file: escaped, and cut short so one bad key cannot flood the log.
-std::string quotedKey(const std::string& key) {
+}  // namespace
+
+std::string quotedForMessage(const std::string& key) {
     constexpr std::size_t kShown = 60;
     const auto text = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
     return text.size() <= kShown ? text : text.substr(0, kShown) + "...\"";
 }
-
-}  // namespace
 
 bool readJsonFile(const std::filesystem::path& file, const std::string& label, Json& out,
                   std::string& error) {
@@ -153,7 +152,7 @@ bool parseJsonText(std::string_view text, const std::string& label, Json& out, s
         LocatingParser parser(doc);
         if (!Json::sax_parse(text, &parser)) {
             if (parser.duplicated)
-                error = label + ": key " + quotedKey(parser.duplicate) + " is given twice" +
+                error = label + ": key " + quotedForMessage(parser.duplicate) + " is given twice" +
                         (parser.location.empty() ? "" : " (in " + parser.location + ")");
             else
                 error = label + ": not valid JSON at byte " + std::to_string(parser.byte) +

@@ -15,4 +15,8 @@ bool readJsonFile(const std::filesystem::path& file, const std::string& label, J
 /// holds and any syntax error are each one message starting "LABEL: ".
 bool parseJsonText(std::string_view text, const std::string& label, Json& out, std::string& error);
 
+/// A key or name from outside as a message quotes it: control characters escaped, so the message stays
+/// one line, and cut short so one bad key cannot flood the log.
+std::string quotedForMessage(const std::string& key);
+
 }  // namespace sky
