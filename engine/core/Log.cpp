@@ -16,8 +16,8 @@ bool isControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
 
-// A log line is one printable line: text from files and players may hold NUL bytes (which would end
-// the printed line early) or terminal controls, so those are written as escapes.
+}  // namespace
+
 std::string escapeControls(std::string_view text) {
     std::size_t controls = 0;
     for (const char c : text) controls += isControl(static_cast<unsigned char>(c));
@@ -43,6 +43,8 @@ std::string escapeControls(std::string_view text) {
     }
     return out;
 }
+
+namespace {
 
 void write(LogChannel channel, std::string_view text) {
     auto& lines = kept();

@@ -12,6 +12,10 @@ namespace sky {
 
 enum class LogChannel { Info, Error };
 
+/// Text from files and players made one printable line: NUL bytes (which would end a printed line
+/// early), newlines and terminal controls become escapes ("\x00", "\n").
+std::string escapeControls(std::string_view text);
+
 struct LogLine {
     LogChannel channel;
     std::string text;

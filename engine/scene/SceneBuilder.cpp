@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Content.h"
@@ -36,7 +37,8 @@ std::string keyList(std::initializer_list<const char*> keys) {
 SceneBuilder::SceneBuilder() : contentRoot_(Content::root().string()) {}
 
 bool SceneBuilder::fail(std::string message) {
-    if (error_.empty()) error_ = std::move(message);
+    // Keys and names in the message come from the file; a refusal stays one line whatever they hold.
+    if (error_.empty()) error_ = escapeControls(message);
     return false;
 }
 
