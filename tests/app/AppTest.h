@@ -66,4 +66,21 @@ class AppTest : public ::testing::Test {
     ScriptedInput input;
 };
 
+// The same start on the game's own content/, for tests of what the shipped scenes do.
+class ShippedContentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Log::setPrinting(false);
+        Log::clear();
+        options.content = std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content";
+        options.prefs = testFolder() / "prefs.json";
+        std::string error;
+        ASSERT_TRUE(startApp(options, input, error)) << error;
+    }
+    void TearDown() override { Runtime::startApplication(); }
+
+    AppOptions options;
+    ScriptedInput input;
+};
+
 }  // namespace sky

@@ -18,21 +18,12 @@ namespace {
 
 constexpr float kDt = 1 / 60.0f;
 
-class ShippedHudDrawTest : public ::testing::Test {
+class ShippedHudDrawTest : public ShippedContentTest {
   protected:
-    void SetUp() override {
-        Log::setPrinting(false);
-        Log::clear();
-        options.content = std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content";
-        options.prefs = testFolder() / "prefs.json";
-        std::string error;
-        ASSERT_TRUE(startApp(options, input, error)) << error;
-    }
     static void open(const char* scene) {
         std::string error;
         ASSERT_TRUE(loadFirstScene(scene, error)) << error;
     }
-    void TearDown() override { Runtime::startApplication(); }
 
     void runFor(float seconds) {
         for (int i = 0; i < int(seconds / kDt + 0.5f); ++i) Runtime::frame(kDt);
@@ -59,8 +50,6 @@ class ShippedHudDrawTest : public ::testing::Test {
                inner.y + inner.height <= outer.y + outer.height + 0.5f;
     }
 
-    AppOptions options;
-    ScriptedInput input;
     std::vector<UiDrawItem> items;
 };
 

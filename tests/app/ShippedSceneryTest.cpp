@@ -22,18 +22,8 @@ namespace {
 
 constexpr float kDt = 1 / 60.0f;
 
-class ShippedSceneryTest : public ::testing::Test {
+class ShippedSceneryTest : public ShippedContentTest {
   protected:
-    void SetUp() override {
-        Log::setPrinting(false);
-        Log::clear();
-        options.content = std::filesystem::path(SKYROUTE_SOURCE_DIR) / "content";
-        options.prefs = testFolder() / "prefs.json";
-        std::string error;
-        ASSERT_TRUE(startApp(options, input, error)) << error;
-    }
-    void TearDown() override { Runtime::startApplication(); }
-
     void open(const char* scene, const char* levelKey, int mode, int level) {
         Prefs::setInt("ModeSelection", mode);
         Prefs::setInt(levelKey, level);
@@ -55,8 +45,6 @@ class ShippedSceneryTest : public ::testing::Test {
     }
     static bool exists(const std::string& path) { return findObject(path).object != nullptr; }
 
-    AppOptions options;
-    ScriptedInput input;
     int frames = 0;
 };
 
