@@ -136,10 +136,19 @@ void reportOnce(EntryProblem& slot, EntryProblem problem, const GameObject& obje
     if (problem != EntryProblem::None) Log::error("PHYSICS: " + object.path() + ": " + text());
 }
 
+// Bullet's default pools hold 4096 contact manifolds (3.6 MB, all written at start); the busiest
+// level touches about a dozen at once, and past the pool Bullet falls back to the heap.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       filter_(std::make_unique<PairFilter>()),

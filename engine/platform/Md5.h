@@ -1,6 +1,6 @@
 #pragma once
-// The MD5 digest (RFC 1321), for the advertising device identifier where no crypto library is at
-// hand (the browser build). Not for anything that needs a secure hash.
+// The MD5 digest (RFC 1321), for the advertising device identifier. Not for anything that needs a
+// secure hash.
 #include <array>
 #include <cstdint>
 #include <string_view>

@@ -1,15 +1,10 @@
 #include "game/ads/AdManager.h"
 
-#ifdef __EMSCRIPTEN__
-#include "engine/platform/Md5.h"
-#else
-#include <openssl/evp.h>
-#endif
-
 #include <array>
 #include <charconv>
 
 #include "engine/platform/AndroidBridge.h"
+#include "engine/platform/Md5.h"
 
 namespace sky {
 namespace {
@@ -259,19 +254,9 @@ std::string AdManager::GetDeviceID() {
         return {};
     }
     // std::string holds the id's UTF-8 bytes as the bridge hands them over.
-#ifdef __EMSCRIPTEN__
-    // The browser has no libcrypto; the engine's own MD5 gives the same digest.
+    // The engine's own MD5: a crypto library would cost the start its loading for one digest.
     const Md5Digest digest = md5(*androidId);
     const unsigned int length = unsigned(digest.size());
-#else
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(androidId->data(), androidId->size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
-        length != 16) {
-        Log::error("ADS: MD5 is not available; no device identifier");
-        return {};
-    }
-#endif
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(32);
