@@ -4,9 +4,12 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <exception>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/AppHooks.h"
 #include "app/AppStart.h"
@@ -37,6 +40,9 @@ namespace {
 
 constexpr const char* kName = "skyroute: ";
 using Clock = std::chrono::steady_clock;
+
+// As near the process's start as the program can tell: its static objects are made before main.
+const Clock::time_point kProcessStart = Clock::now();
 
 double secondsSince(Clock::time_point origin) {
     return std::chrono::duration<double>(Clock::now() - origin).count();
@@ -158,6 +164,27 @@ class Session {
     SdlInput& input_;
 };
 
+// What the start loads beside the opening window, in the order it always had: the game, the sound
+// device, the font's glyphs and the painter, then the first scene.
+struct FirstLoad {
+    bool started = false;   // startApp done
+    bool prepared = false;  // the painter is ready for its GL part and installed
+    bool loaded = false;    // the first scene is in
+    std::string error;
+    std::exception_ptr thrown;
+
+    void run(const AppOptions& options, InputSource& input, DesktopPainter& painter) {
+        started = startApp(options, input, error);
+        if (!started) return;
+        Audio::openDefault();
+        painter.setDrawableSize(options.size.width, options.size.height);
+        prepared = painter.prepare(defaultFont(), error);
+        if (!prepared) return;
+        painter.install();
+        loaded = loadFirstScene(options.scene, error);
+    }
+};
+
 void printFrameTimes(std::ostream& out, double firstFrameMs, const FrameTimes& times) {
     out << "first frame on screen: " << firstFrameMs << " ms\n"
         << "frames: " << times.count() << ", median " << double(times.medianMicros()) / 1000.0 << " ms ("
@@ -173,7 +200,8 @@ bool writeDesktopScreenshot(const std::filesystem::path& file, std::string& erro
 
 int runDesktop(const AppOptions& options, const DesktopRun& run) {
     const Clock::time_point started = Clock::now();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    // Game controllers join after the first frame: nothing on the first picture needs them.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << kName << "cannot open a window: " << SDL_GetError() << "; use --headless\n";
         return 2;
     }
@@ -183,9 +211,38 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
 
     int status = 0;
     {
-        DesktopWindow window;
+        DesktopWindow window;  // first made, last gone: whatever holds GL objects goes before it
+        SdlInput input;
+        struct Unplug {
+            ~Unplug() { Input::setSource(nullptr); }
+        } unplug;
+        // With --autopilot the pilot flies through the same inputs: the window's attract mode.
+        Autopilot* pilot = appHooks().autopilot;
+        DesktopPainter painter;
+        struct Uninstall {
+            DesktopPainter& p;
+            ~Uninstall() { p.uninstall(); }
+        } uninstall{painter};
+
+        // Opening the window and its GL context is most of the start; the game, the sound and the
+        // first scene need neither, so they load meanwhile. Until the join the window thread only
+        // talks to SDL and the GL, and the loading thread never does.
+        FirstLoad load;
+        std::thread loading([&] {
+            try {
+                load.run(options, pilot ? pilot->wrap(input) : input, painter);
+            } catch (...) {
+                load.thrown = std::current_exception();
+            }
+        });
         std::string error;
-        if (!window.open(options.size.width, options.size.height, options.msaa, error)) {
+        const bool opened = window.open(options.size.width, options.size.height, options.msaa, error);
+        loading.join();
+        if (load.thrown) std::rethrow_exception(load.thrown);
+        if (!opened) {
+            // Nothing of this run is saved: the player never saw it.
+            if (load.started) Runtime::clear();
+            Audio::useDevice(nullptr);
             std::cerr << kName << "cannot open a window: " << error << "; use --headless\n";
             return 2;
         }
@@ -196,37 +253,21 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
                                          : std::string()));
         const bool vsync = run.paced && window.setVsync(true);
         if (!run.paced) window.setVsync(false);
-
-        SdlInput input;
-        struct Unplug {
-            ~Unplug() { Input::setSource(nullptr); }
-        } unplug;
-        // With --autopilot the pilot flies through the same inputs: the window's attract mode.
-        Autopilot* pilot = appHooks().autopilot;
-        if (!startApp(options, pilot ? pilot->wrap(input) : input, error)) {
-            std::cerr << kName << error << "\n";
+        if (!load.loaded) {
+            std::cerr << kName << load.error << "\n";
+            if (load.prepared) finishApp();
             return 2;
         }
-        Audio::openDefault();
-        DesktopPainter painter;
-        if (!painter.init(defaultFont(), error)) {
+        if (!painter.initGl(error)) {
             std::cerr << kName << error << "\n";
+            Runtime::clear();
+            Audio::useDevice(nullptr);
             return 2;
         }
-        painter.install();
-        struct Uninstall {
-            DesktopPainter& p;
-            ~Uninstall() { p.uninstall(); }
-        } uninstall{painter};
         Session session(window, painter, input);
         session.resized();
         FrameCapture::clear();
 
-        if (!loadFirstScene(options.scene, error)) {
-            std::cerr << kName << error << "\n";
-            finishApp();
-            return 2;
-        }
         if (options.autopilot && pilot) pilot->setEngaged(true);
 
         FramePacer pacer;
@@ -277,7 +318,10 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
             times.record(std::chrono::duration_cast<std::chrono::microseconds>(end - begin).count());
             figures.frame(std::chrono::duration<double>(end - started).count(), processCpuSeconds(),
                           painter.stats());
-            if (frames == 1) firstFrameMs = std::chrono::duration<double, std::milli>(end - started).count();
+            if (frames == 1) {
+                firstFrameMs = std::chrono::duration<double, std::milli>(end - kProcessStart).count();
+                SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+            }
             if (last) break;
             // Vsync gives the display's rate; a lower target rate (a game's request) still holds.
             if (run.paced && (!vsync || fps < window.refreshRate() - 1)) pacer.waitForNextFrame(fps);
@@ -293,6 +337,7 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
         if (options.report) {
             nlohmann::ordered_json report = makeReport(frames, times, appHooks().report);
             figures.addTo(report);
+            report["first_frame_ms"] = std::round(firstFrameMs * 10.0) / 10.0;
             std::cout << report.dump() << std::endl;
         }
     }

@@ -21,10 +21,18 @@ glm::mat4 lift(const glm::mat3& m) {
 DesktopPainter::DesktopPainter() : Gui(1280, 720), ui_(textures_, atlas_) {}
 
 bool DesktopPainter::init(const std::filesystem::path& fontFile, std::string& error) {
+    return prepare(fontFile, error) && initGl(error);
+}
+
+bool DesktopPainter::prepare(const std::filesystem::path& fontFile, std::string& error) {
     // Fetched here, outside any frame: the first call adds the network to the frame's services.
     ads_ = &SimulatedAdNetwork::shared();
+    return atlas_.bake(fontFile, error);
+}
+
+bool DesktopPainter::initGl(std::string& error) {
     textures_.init();
-    if (!atlas_.load(fontFile, error)) return false;
+    atlas_.upload();
     if (!scene_.init(textures_, atlas_, stats_, error)) return false;
     overlay_.countInto(stats_);
     return overlay_.init(error);

@@ -19,8 +19,12 @@ class SimulatedAdNetwork;
 class DesktopPainter final : public Gui {
   public:
     DesktopPainter();
-    /// Needs a current GL context; false with a message.
+    /// Needs a current GL context; false with a message. The same as prepare() then initGl().
     bool init(const std::filesystem::path& fontFile, std::string& error);
+    /// The part of init() that needs no GL (the font's glyphs), so it can run while the window opens.
+    bool prepare(const std::filesystem::path& fontFile, std::string& error);
+    /// The rest, after prepare(): textures and shaders; needs a current GL context.
+    bool initGl(std::string& error);
     /// The drawable in pixels (also the immediate-mode pass's screen).
     void setDrawableSize(int width, int height);
 

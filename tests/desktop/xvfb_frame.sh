@@ -4,7 +4,8 @@
 # Usage: xvfb_frame.sh SKYROUTE PNG_CHECK SCENE OUT_DIR CHECK... (checks: see PngCheck.cpp)
 # With CLEAN_RUN=1 in the environment, any error line of the run (a missing mesh, clip, font or
 # picture) fails the test too; SKYROUTE_ARGS adds options to the run, FRAMES sets how many frames it
-# runs (3 by default), and EXPECT_LOG is a text its log must hold.
+# runs (3 by default), EXPECT_LOG is a text its log must hold and EXPECT_MATCH an extended regular
+# expression one of its lines must match.
 set -euo pipefail
 exe="$1" check="$2" scene="$3" out="$4"
 shift 4
@@ -44,6 +45,10 @@ grep -v -e '^ALSA lib' -e '^AL lib' "$out/run.log" || true
 grep -q "DESKTOP: x11 window" "$out/run.log" || { echo "skyroute did not open an X11 window"; exit 1; }
 if [[ -n "${EXPECT_LOG:-}" ]] && ! grep -qF -- "$EXPECT_LOG" "$out/run.log"; then
     echo "the run's log lacks: $EXPECT_LOG"
+    exit 1
+fi
+if [[ -n "${EXPECT_MATCH:-}" ]] && ! grep -qE -- "$EXPECT_MATCH" "$out/run.log"; then
+    echo "no line of the run's log matches: $EXPECT_MATCH"
     exit 1
 fi
 if [[ "${CLEAN_RUN:-0}" == 1 ]] && grep -q '^ERROR: ' "$out/run.log"; then
