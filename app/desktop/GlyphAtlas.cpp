@@ -1,5 +1,6 @@
 #include "app/desktop/GlyphAtlas.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -113,16 +114,21 @@ bool GlyphAtlas::bake(const std::filesystem::path& fontFile, std::string& error)
     ascent_ = float(ascent) * scale / kBakeSize;
     lineScale_ = float(ascent - descent + gap) * scale / kBakeSize;
 
-    // White block in the last rows, so plain rectangles can be drawn with the same texture.
-    for (int y = kAtlasHeight - kWhite; y < kAtlasHeight; ++y)
+    // Only the rows the glyphs took are kept (most of the packing area stays empty), and below them
+    // the white block, so plain rectangles can be drawn with the same texture.
+    int usedRows = 0;
+    for (const stbtt_packedchar& c : chars) usedRows = std::max(usedRows, int(c.y1));
+    const int height = usedRows + 1 + kWhite;
+    alpha.resize(std::size_t(kAtlasWidth) * std::size_t(height));
+    for (int y = height - kWhite; y < height; ++y)
         for (int x = kAtlasWidth - kWhite; x < kAtlasWidth; ++x)
             alpha[std::size_t(y) * kAtlasWidth + std::size_t(x)] = 255;
     pixels_.assign(alpha.size() * 4, 255);
     for (std::size_t i = 0; i < alpha.size(); ++i) pixels_[i * 4 + 3] = alpha[i];
     width_ = kAtlasWidth;
-    height_ = kAtlasHeight;
+    height_ = height;
     whiteS_ = (float(kAtlasWidth) - kWhite * 0.5f) / float(kAtlasWidth);
-    whiteT_ = (float(kAtlasHeight) - kWhite * 0.5f) / float(kAtlasHeight);
+    whiteT_ = (float(height) - kWhite * 0.5f) / float(height);
     return true;
 }
 

@@ -32,6 +32,9 @@ class GlyphAtlas {
     /// Uploads the baked pixels as the atlas texture and lets them go; needs a current GL context.
     void upload();
     GLuint texture() const { return texture_; }
+    /// The atlas picture's size in pixels, once baked.
+    int width() const { return width_; }
+    int height() const { return height_; }
     /// Atlas coordinates inside the white block.
     float whiteS() const { return whiteS_; }
     float whiteT() const { return whiteT_; }

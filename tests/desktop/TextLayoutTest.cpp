@@ -65,6 +65,31 @@ class DesktopTextLayout : public ::testing::Test {
     FlatBatch batch;
 };
 
+// The picture keeps the rows its glyphs use and the white block under them: every glyph lies inside
+// it, clear of the block that plain rectangles sample, and the texture is far smaller than the
+// packing area it was baked in.
+TEST_F(DesktopTextLayout, TheAtlasHoldsItsGlyphsAboveTheWhiteBlockAndNoMore) {
+    EXPECT_EQ(atlas.width(), 1024);
+    EXPECT_GT(atlas.height(), int(GlyphAtlas::kBakeSize));
+    EXPECT_LT(atlas.height(), 400);
+    const float whiteTop = atlas.whiteT() - 2.0f / float(atlas.height());
+    std::uint32_t lowest = 0;
+    float lowestT = 0;
+    for (std::uint32_t cp = 33; cp < 256; ++cp) {
+        if (cp >= 127 && cp <= 160) continue;
+        GlyphBox box;
+        atlas.glyph(cp, kSize, &box);
+        SCOPED_TRACE(cp);
+        EXPECT_GE(box.t0, 0.0f);
+        EXPECT_LE(box.t1, whiteTop);
+        EXPECT_GE(box.s0, 0.0f);
+        EXPECT_LE(box.s1, 1.0f);
+        if (box.t1 > lowestT) lowestT = box.t1, lowest = cp;
+    }
+    // The lowest glyph ends within a few rows of the block: nothing empty is kept between them.
+    EXPECT_GT(lowestT * float(atlas.height()), float(atlas.height()) - 8.0f) << "code point " << lowest;
+}
+
 TEST_F(DesktopTextLayout, WrapsBetweenWordsThatWouldCrossTheRightEdge) {
     const float word = atlas.lineWidth("AAAA", kSize);
     TextBox box{0, 0, atlas.lineWidth("AAAA ", kSize) + 2, 200, 0, 0, true};
