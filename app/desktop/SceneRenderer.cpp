@@ -26,8 +26,8 @@ namespace sky {
 namespace {
 
 // Lit and fogged per vertex: the meshes are flat-faced low-poly ones, so a face's light is the same at
-// its corners and across it, and the fragments, the software renderer's real cost, only sample the
-// texture and mix in the fog worked out at the corners.
+// its corners and across it, and the fragments, the software renderer's real cost, take the colour
+// worked out at the corners as it is, or scale a texel by it and add the rest.
 //
 // Meshes carry no texture coordinates: "_MainTex" is laid across the object's own x-z plane, one
 // tile per unit before the texture's scale, then shifted by its offset (scrolling water and clouds).
@@ -52,6 +52,7 @@ uniform vec2 u_fogRange;
 uniform float u_fogFalloff;
 uniform float u_fogSpace;
 uniform vec2 u_fogEmission;
+uniform vec3 u_emission;
 uniform vec4 u_wave;
 uniform vec2 u_waveFreq;
 uniform float u_time;
@@ -62,9 +63,11 @@ uniform vec3 u_pointColor[4];
 in vec3 a_position;
 in vec3 a_normal;
 in vec4 a_color;
-out vec4 v_color;
+out vec4 v_scale;
+#ifdef TEXTURED
+out vec3 v_add;
 out vec2 v_uv;
-out vec2 v_fog;
+#endif
 void main() {
     vec4 world = u_world * vec4(a_position, 1.0);
     vec3 normal = normalize(u_normalMatrix * a_normal);
@@ -77,9 +80,7 @@ void main() {
         light += u_pointColor[i] * reach * reach * (0.35 + 0.65 * facing);
     }
     vec4 base = a_color * u_color;
-    v_color = vec4(base.rgb * light, base.a);
-    v_uv = a_position.xz * u_texTransform.xy + u_texTransform.zw;
-    v_fog = vec2(0.0);
+    vec2 fog = vec2(0.0);
     if (u_fog > 0.5) {
         vec3 p = u_fogSpace > 0.5 ? world.xyz : a_position;
         float h = p.y;
@@ -88,36 +89,44 @@ void main() {
         float span = max(u_fogRange.y - u_fogRange.x, 0.0001);
         float t = clamp((u_fogRange.y - h) / span, 0.0, 1.0);
         float amount = pow(t, max(u_fogFalloff, 0.0001)) * u_fogColor.a;
-        v_fog = vec2(amount, u_fogEmission.x * amount * exp(-u_fogEmission.y * max(u_fogRange.y - h, 0.0)));
+        fog = vec2(amount, u_fogEmission.x * amount * exp(-u_fogEmission.y * max(u_fogRange.y - h, 0.0)));
     }
+    // mix(lit * texel + emission, fog colour, amount) + fog glow, split into what scales the texel
+    // and what is added after it.
+    vec3 add = u_emission * (1.0 - fog.x) + u_fogColor.rgb * (fog.x + fog.y);
+    v_scale = vec4(base.rgb * light * (1.0 - fog.x), base.a);
+#ifdef TEXTURED
+    v_add = add;
+    v_uv = a_position.xz * u_texTransform.xy + u_texTransform.zw;
+#else
+    v_scale.rgb += add;
+#endif
     gl_Position = u_viewProj * world;
 }
 )";
 
 // The texture scales the lit colour, as it would the base colour before lighting; emission and
-// fog come after it. Three builds of it: untextured, textured, and textured with the texels below
-// half alpha cut out; only the last discards, since a shader that may discard makes a software
-// renderer shade every fragment before its depth test.
+// fog come after it. Three builds of it: untextured (the vertex colour as it is), textured, and
+// textured with the texels below half alpha cut out; only the last discards, since a shader that may
+// discard makes a software renderer shade every fragment before its depth test.
 const char* kLitFragment = R"(
-uniform vec3 u_emission;
-uniform vec4 u_fogColor;
 #ifdef TEXTURED
 uniform sampler2D u_mainTex;
+in vec3 v_add;
 in vec2 v_uv;
 #endif
-in vec4 v_color;
-in vec2 v_fog;
+in vec4 v_scale;
 out vec4 fragColor;
 void main() {
-    vec4 c = v_color;
 #ifdef TEXTURED
-    c *= texture(u_mainTex, v_uv);
-#endif
+    vec4 c = v_scale * texture(u_mainTex, v_uv);
 #ifdef CUT_OUT
     if (c.a < 0.5) discard;
 #endif
-    vec3 rgb = mix(c.rgb + u_emission, u_fogColor.rgb, v_fog.x) + u_fogColor.rgb * v_fog.y;
-    fragColor = vec4(rgb, c.a);
+    fragColor = vec4(c.rgb + v_add, c.a);
+#else
+    fragColor = v_scale;
+#endif
 }
 )";
 
@@ -182,10 +191,11 @@ bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, Render
 
 bool SceneRenderer::buildPass(Variant variant, std::string& error) {
     Pass& p = passes_[std::size_t(variant)];
-    const std::string fragment = std::string(kVariantDefines[std::size_t(variant)]) + kLitFragment;
+    const std::string defines = kVariantDefines[std::size_t(variant)];
+    const std::string vertex = defines + kLitVertex, fragment = defines + kLitFragment;
     const char* attributes[] = {"a_position", "a_normal", "a_color", nullptr};
     p.tried = true;
-    if (!p.program.build(kLitVertex, fragment.c_str(), attributes, error)) return false;
+    if (!p.program.build(vertex.c_str(), fragment.c_str(), attributes, error)) return false;
     const GlProgram& g = p.program;
     p.u = {g.uniform("u_world"),    g.uniform("u_viewProj"),     g.uniform("u_normalMatrix"),
            g.uniform("u_color"),    g.uniform("u_sunDir"),       g.uniform("u_sunColor"),
