@@ -7,7 +7,7 @@
 namespace sky {
 namespace {
 
-std::string inQuotes(const std::string& s) {
+std::string quotedKey(const std::string& s) {
     return quotedForMessage(std::string(s));
 }
 
@@ -23,7 +23,7 @@ bool parseFlags(const Json& j, CheckKind kind, const std::string& where, Conditi
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (!it->is_boolean()) {
-            error = where + " " + inQuotes(it.key()) + ": expected true or false";
+            error = where + " " + quotedKey(it.key()) + ": expected true or false";
             return false;
         }
         Check c;
@@ -57,11 +57,11 @@ bool parseValues(const Json& j, CheckKind kind, const std::string& where, Condit
         c.name = it.key();
         std::string why;
         if (!ValueSpec::parse(*it, c.value, why)) {
-            error = where + " " + inQuotes(it.key()) + ": " + why;
+            error = where + " " + quotedKey(it.key()) + ": " + why;
             return false;
         }
         if ((kind == CheckKind::Static || kind == CheckKind::Field) && !namesClassField(kind, c.name)) {
-            error = where + " " + inQuotes(it.key()) + ": expected \"Class.field\"" +
+            error = where + " " + quotedKey(it.key()) + ": expected \"Class.field\"" +
                     (kind == CheckKind::Field ? " or \"PATH:Class.field\"" : "");
             return false;
         }
@@ -77,7 +77,7 @@ bool parseTexts(const Json& j, const std::string& where, Condition& out, std::st
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (!it->is_string()) {
-            error = where + " " + inQuotes(it.key()) + ": expected a text";
+            error = where + " " + quotedKey(it.key()) + ": expected a text";
             return false;
         }
         Check c;
@@ -115,7 +115,7 @@ bool parsePositions(const Json& j, const std::string& where, Condition& out, std
         } else if (v.is_array() && v.size() == 3 && isFinite(v[0]) && isFinite(v[1]) && isFinite(v[2])) {
             c.position = Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
         } else {
-            error = where + " " + inQuotes(it.key()) + ": expected [x, y, z] or {\"over\": PATH}";
+            error = where + " " + quotedKey(it.key()) + ": expected [x, y, z] or {\"over\": PATH}";
             return false;
         }
         c.tol = tol;
@@ -198,7 +198,7 @@ bool parseConditionAt(const Json& j, const std::string& where, int depth, Condit
             c.inner = std::move(inner);
             out.checks.push_back(std::move(c));
         } else {
-            error = where + ": unknown condition key " + inQuotes(key) +
+            error = where + ": unknown condition key " + quotedKey(key) +
                     " (scene, prefs, active, text, static, field, position, timeScale, log, interactable, "
                     "interactable_bound, shown_bound, not)";
             return false;

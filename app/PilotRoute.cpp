@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kSamples = 24;
 
-float flatDistance(Vec3 a, Vec3 b) {
+float groundDistance(Vec3 a, Vec3 b) {
     return glm::length(Vec3(b.x - a.x, 0, b.z - a.z));
 }
 
@@ -19,7 +19,7 @@ Vec3 walk(const RouteLeg& leg, float t, float& distance) {
     while (t < 1.0f) {
         const float nextT = std::min(1.0f, t + step);
         const Vec3 q = leg.at(nextT);
-        const float d = flatDistance(p, q);
+        const float d = groundDistance(p, q);
         if (d >= distance) {
             const float f = d > 0 ? distance / d : 0.0f;
             distance = 0;
@@ -36,7 +36,7 @@ Vec3 walk(const RouteLeg& leg, float t, float& distance) {
 
 Vec3 RouteLeg::at(float t) const {
     const float t2 = t * t, t3 = t2 * t;
-    const float m = flatDistance(from, to);
+    const float m = groundDistance(from, to);
     const float h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2, h11 = t3 - t2;
     Vec3 p = from * h00 + fromDir * (m * h10) + to * h01 + toDir * (m * h11);
     p.y = from.y + (to.y - from.y) * t;
@@ -44,10 +44,10 @@ Vec3 RouteLeg::at(float t) const {
 }
 
 RouteAim followRoute(Vec3 position, const RouteLeg& leg, const RouteLeg* next, float lead, float offPath) {
-    float nearestT = 0, nearest = flatDistance(position, leg.from);
+    float nearestT = 0, nearest = groundDistance(position, leg.from);
     for (int i = 1; i <= kSamples; ++i) {
         const float t = float(i) / kSamples;
-        const float d = flatDistance(position, leg.at(t));
+        const float d = groundDistance(position, leg.at(t));
         if (d < nearest) nearest = d, nearestT = t;
     }
     const Vec3 beyond(position.x - leg.to.x, 0, position.z - leg.to.z);

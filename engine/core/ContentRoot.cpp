@@ -10,7 +10,7 @@ std::filesystem::path& root() {
     return folder;
 }
 
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&ContentRoot::reset);
+[[maybe_unused]] const bool kContentRootFreshStart = Runtime::onFreshStart(&ContentRoot::reset);
 
 }  // namespace
 

@@ -61,7 +61,7 @@ const Axis* findAxis(std::string_view name) {
     return nullptr;
 }
 
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&Input::reset);
+[[maybe_unused]] const bool kInputFreshStart = Runtime::onFreshStart(&Input::reset);
 
 }  // namespace
 

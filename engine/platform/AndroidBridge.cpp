@@ -28,7 +28,8 @@ bool isHexId(const std::string& s) {
     return true;
 }
 
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart([] { AndroidBridge::set(nullptr); });
+[[maybe_unused]] const bool kAndroidBridgeFreshStart =
+    Runtime::onFreshStart([] { AndroidBridge::set(nullptr); });
 
 }  // namespace
 

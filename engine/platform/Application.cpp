@@ -93,7 +93,7 @@ bool anyNetworkInterfaceUp() {
 #endif
 
 // A fresh start forgets the opener too: the front end sets its own after it.
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart([] {
+[[maybe_unused]] const bool kApplicationFreshStart = Runtime::onFreshStart([] {
     Application::reset();
     Application::setUrlOpener(nullptr);
     Screen::reset();

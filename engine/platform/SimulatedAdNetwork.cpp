@@ -94,7 +94,7 @@ class SimulatedAdNetwork::Banner final : public BannerView, public std::enable_s
 };
 
 namespace {
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart([] { AdsSdk::set(nullptr); });
+[[maybe_unused]] const bool kAdNetworkFreshStart = Runtime::onFreshStart([] { AdsSdk::set(nullptr); });
 }  // namespace
 
 AdsSdk& AdsSdk::current() {

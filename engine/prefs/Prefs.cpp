@@ -194,7 +194,7 @@ std::filesystem::path absoluteFromEnvironment(const char* variable) {
     return path.is_absolute() ? path : std::filesystem::path();
 }
 
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&Prefs::detach);
+[[maybe_unused]] const bool kPrefsFreshStart = Runtime::onFreshStart(&Prefs::detach);
 
 }  // namespace
 

@@ -14,7 +14,7 @@ std::map<std::string, std::shared_ptr<Material>, std::less<>>& cache() {
     return materials;
 }
 
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&MaterialLibrary::clear);
+[[maybe_unused]] const bool kMaterialLibraryFreshStart = Runtime::onFreshStart(&MaterialLibrary::clear);
 
 }  // namespace
 

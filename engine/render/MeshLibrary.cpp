@@ -37,7 +37,7 @@ std::shared_ptr<const Mesh> generate(const MeshSpec& spec) {
     return nullptr;
 }
 
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&MeshLibrary::clear);
+[[maybe_unused]] const bool kMeshLibraryFreshStart = Runtime::onFreshStart(&MeshLibrary::clear);
 
 }  // namespace
 

@@ -13,7 +13,7 @@ struct ContentState {
     std::vector<std::string> scenes;
 };
 
-ContentState& state() {
+ContentState& contentState() {
     static ContentState s;
     return s;
 }
@@ -27,7 +27,7 @@ std::string sceneNameProblem(const std::string& name) {
     return {};
 }
 
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&Content::reset);
+[[maybe_unused]] const bool kContentFreshStart = Runtime::onFreshStart(&Content::reset);
 
 }  // namespace
 
@@ -44,7 +44,7 @@ std::filesystem::path Content::resolve(std::string_view relative) {
 }
 
 bool Content::loadBuildList(std::string& error) {
-    state().scenes.clear();
+    contentState().scenes.clear();
     const std::filesystem::path file = ContentRoot::get() / "build.json";
     const std::string label = file.string();
     Json doc;
@@ -82,24 +82,24 @@ bool Content::loadBuildList(std::string& error) {
         }
         names.push_back(name);
     }
-    state().scenes = std::move(names);
+    contentState().scenes = std::move(names);
     return true;
 }
 
 int Content::buildIndexOf(std::string_view sceneName) {
-    const auto& scenes = state().scenes;
+    const auto& scenes = contentState().scenes;
     const auto it = std::find(scenes.begin(), scenes.end(), sceneName);
     return it == scenes.end() ? -1 : int(it - scenes.begin());
 }
 
 const std::string* Content::sceneNameAt(int buildIndex) {
-    const auto& scenes = state().scenes;
+    const auto& scenes = contentState().scenes;
     if (buildIndex < 0 || buildIndex >= int(scenes.size())) return nullptr;
     return &scenes[std::size_t(buildIndex)];
 }
 
 int Content::sceneCount() {
-    return int(state().scenes.size());
+    return int(contentState().scenes.size());
 }
 
 std::filesystem::path Content::scenePath(std::string_view sceneName) {
@@ -107,11 +107,11 @@ std::filesystem::path Content::scenePath(std::string_view sceneName) {
 }
 
 void Content::reset() {
-    state().scenes.clear();
+    contentState().scenes.clear();
 }
 
 void Content::setBuildList(std::vector<std::string> names) {
-    state().scenes = std::move(names);
+    contentState().scenes = std::move(names);
 }
 
 }  // namespace sky

@@ -36,7 +36,7 @@ struct ManagerState {
     int failedLoads = 0;
 };
 
-ManagerState& state() {
+ManagerState& managerState() {
     static ManagerState s;
     return s;
 }
@@ -98,11 +98,11 @@ bool replaceScene(const Json& doc, const std::string& label, SceneInfo& info, st
     }
     if (info.name.empty()) info.name = docName;
     info.handle = fresh;
-    state().current = info;
+    managerState().current = info;
     return true;
 }
 
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&SceneManager::reset);
+[[maybe_unused]] const bool kSceneManagerFreshStart = Runtime::onFreshStart(&SceneManager::reset);
 
 }  // namespace
 
@@ -114,7 +114,7 @@ SceneManager& SceneManager::instance() {
 }
 
 void SceneManager::settle(float progress, bool done) {
-    auto& waiting = state().waiting;
+    auto& waiting = managerState().waiting;
     for (const auto& op : waiting) {
         op->progress_ = progress;
         op->done_ = done;
@@ -124,7 +124,7 @@ void SceneManager::settle(float progress, bool done) {
 
 void SceneManager::countFailure(const std::string& message) {
     Log::error("SCENE: " + message);
-    ManagerState& st = state();
+    ManagerState& st = managerState();
     st.failure = message;
     st.lastFailure = message;
     ++st.failedLoads;
@@ -132,7 +132,7 @@ void SceneManager::countFailure(const std::string& message) {
 
 void SceneManager::failed(const std::string& message) {
     countFailure(message);
-    for (const auto& op : state().waiting) op->failed_ = true;
+    for (const auto& op : managerState().waiting) op->failed_ = true;
     settle(1, true);
 }
 
@@ -145,7 +145,7 @@ void SceneManager::refuse(const std::string& message, AsyncLoad* op) {
 void SceneManager::load(std::string_view name) {
     instance();
     if (auto r = requestByName(name))
-        state().requested = std::move(*r);
+        managerState().requested = std::move(*r);
     else
         refuse(unknownName(name), nullptr);
 }
@@ -153,7 +153,7 @@ void SceneManager::load(std::string_view name) {
 void SceneManager::load(int buildIndex) {
     instance();
     if (auto r = requestByIndex(buildIndex))
-        state().requested = std::move(*r);
+        managerState().requested = std::move(*r);
     else
         refuse(unknownIndex(buildIndex), nullptr);
 }
@@ -162,8 +162,8 @@ namespace {
 
 void requestAsync(Request r, const std::shared_ptr<AsyncLoad>& op) {
     r.async = true;
-    state().requested = std::move(r);
-    state().waiting.push_back(op);
+    managerState().requested = std::move(r);
+    managerState().waiting.push_back(op);
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) {
 }
 
 void SceneManager::sceneChange() {
-    ManagerState& st = state();
+    ManagerState& st = managerState();
     std::optional<Request> request = std::move(st.requested);
     st.requested.reset();
     Json doc;
@@ -227,7 +227,7 @@ void SceneManager::sceneChange() {
 
 bool SceneManager::loadNow(std::string_view nameIndexOrFile, std::string& error) {
     instance();
-    ManagerState& st = state();
+    ManagerState& st = managerState();
     const std::string text(nameIndexOrFile);
     std::optional<Request> request;
     std::filesystem::path file;
@@ -288,31 +288,31 @@ bool SceneManager::loadNow(std::string_view nameIndexOrFile, std::string& error)
 }
 
 SceneInfo SceneManager::activeScene() {
-    SceneInfo info = state().current;
+    SceneInfo info = managerState().current;
     if (info.handle == 0) info.handle = Runtime::activeScene();
     return info;
 }
 
 int SceneManager::failedLoads() {
-    return state().failedLoads;
+    return managerState().failedLoads;
 }
 
 const std::string& SceneManager::lastFailure() {
-    return state().lastFailure;
+    return managerState().lastFailure;
 }
 
 std::string SceneManager::takeLoadFailure() {
     std::string out;
-    out.swap(state().failure);
+    out.swap(managerState().failure);
     return out;
 }
 
 void SceneManager::onSceneChanged(std::function<void()> listener) {
-    if (listener) state().listeners.push_back(std::move(listener));
+    if (listener) managerState().listeners.push_back(std::move(listener));
 }
 
 void SceneManager::reset() {
-    ManagerState& st = state();
+    ManagerState& st = managerState();
     st.current = {};
     st.requested.reset();
     st.staged.reset();

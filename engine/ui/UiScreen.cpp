@@ -11,7 +11,7 @@ namespace {
 int gWidth = UiScreen::kDefaultWidth;
 int gHeight = UiScreen::kDefaultHeight;
 
-[[maybe_unused]] const bool kFreshStart = Runtime::onFreshStart(&UiScreen::reset);
+[[maybe_unused]] const bool kUiScreenFreshStart = Runtime::onFreshStart(&UiScreen::reset);
 
 }  // namespace
 

@@ -36,7 +36,7 @@ float typingVolume() {
     return std::uniform_real_distribution<float>(0.2f, 0.3f)(generator);
 }
 
-void readIfStored(const char* key, int& value) {
+void loadIfStored(const char* key, int& value) {
     if (Prefs::hasKey(key)) value = Prefs::getInt(key);
 }
 
@@ -106,7 +106,7 @@ void PlaySound::registerType() {
 
 void PlaySound::awake() {
     instance = Ref<PlaySound>(this);
-    readIfStored(keys::BackgroundSound, MyAudioSettings::background);
+    loadIfStored(keys::BackgroundSound, MyAudioSettings::background);
 }
 
 void PlaySound::start() {
@@ -239,8 +239,8 @@ void PlaySound::PlayOneShot(AudioSource* source, const AudioClipRef& clip, float
 }
 
 void PlaySound::UpdateValuesFromPrefs() {
-    readIfStored(keys::BackgroundSound, MyAudioSettings::background);
-    readIfStored(keys::SFX, MyAudioSettings::soundEffects);
+    loadIfStored(keys::BackgroundSound, MyAudioSettings::background);
+    loadIfStored(keys::SFX, MyAudioSettings::soundEffects);
 }
 
 }  // namespace sky

@@ -8,7 +8,7 @@ namespace sky {
 
 namespace {
 
-void thunderEffect() {
+void playThunder() {
     if (PlaySound* s = PlaySound::instance.get()) s->play_thunder();
 }
 
@@ -38,7 +38,7 @@ void Thunder2::onTriggerEnter(Collider& other) {
     const GameObject& entering = other.gameObject();
     if (entering.compareTag("active3")) {
         show(thunder3, true);
-        thunderEffect();
+        playThunder();
         invoke("Inv3", kLongBolt);
         invoke("sound1", kRolling);
         invoke("sound2", kRolling);
@@ -46,15 +46,15 @@ void Thunder2::onTriggerEnter(Collider& other) {
         invoke("sound4", kRolling);
     } else if (entering.compareTag("active4")) {
         show(thunder4, true);
-        thunderEffect();
+        playThunder();
         invoke("Inv4", kShortBolt);
     } else if (entering.compareTag("active5")) {
         show(thunder5, true);
-        thunderEffect();
+        playThunder();
         invoke("Inv5", kShortBolt);
     } else if (entering.compareTag("active6")) {
         show(thunder6, true);
-        thunderEffect();
+        playThunder();
         invoke("Inv6", kShortBolt);
     }
 }
@@ -72,16 +72,16 @@ void Thunder2::Inv6() {
     show(thunder6, false);
 }
 void Thunder2::sound1() {
-    thunderEffect();
+    playThunder();
 }
 void Thunder2::sound2() {
-    thunderEffect();
+    playThunder();
 }
 void Thunder2::sound3() {
-    thunderEffect();
+    playThunder();
 }
 void Thunder2::sound4() {
-    thunderEffect();
+    playThunder();
 }
 
 }  // namespace sky

@@ -13,7 +13,7 @@ std::optional<LocalTime> fixedMoment;
 using namespace std::chrono;
 
 LocalTime compose(int y, unsigned mo, unsigned d, int h, int mi, int s) {
-    return local_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s};
+    return local_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + std::chrono::seconds{s};
 }
 
 // Digits at [from, from + count) of `text` as a number; -1 when any of them is not a digit.
@@ -45,7 +45,7 @@ void LocalClock::setFixed(std::optional<LocalTime> moment) {
 std::string LocalClock::format(LocalTime moment) {
     const local_days day = floor<days>(moment);
     const year_month_day date{day};
-    const hh_mm_ss<seconds> time{moment - day};
+    const hh_mm_ss<std::chrono::seconds> time{moment - day};
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned(date.month()), unsigned(date.day()),
                        int(date.year()), time.hours().count(), time.minutes().count(),
                        time.seconds().count());

@@ -20,7 +20,7 @@
 namespace sky {
 namespace {
 
-constexpr float kDt = 1 / 60.0f;
+constexpr float kFrameDt = 1 / 60.0f;
 
 class ShippedSceneryTest : public ShippedContentTest {
   protected:
@@ -33,8 +33,8 @@ class ShippedSceneryTest : public ShippedContentTest {
     }
     // Runs frames until `seconds` of play have passed since the scene opened.
     void runTo(float seconds) {
-        while (frames * kDt < seconds - kDt / 2) {
-            Runtime::frame(kDt);
+        while (frames * kFrameDt < seconds - kFrameDt / 2) {
+            Runtime::frame(kFrameDt);
             ++frames;
         }
     }
@@ -113,10 +113,10 @@ TEST_P(ApronTest, WindmillsAndRadarTurnTheirFixedStepEveryFrame) {
 TEST_P(ApronTest, TheBalloonDriftsRoundInAWideCircle) {
     const ApronCase& k = GetParam();
     open(k.scene, k.levelKey, k.mode, k.level);
-    runTo(kDt);
+    runTo(kFrameDt);
     const Vec3 start = part("Balloon").transform().position();
     const float yaw = part("Balloon").transform().eulerAngles().y;
-    runTo(10 + kDt);
+    runTo(10 + kFrameDt);
     const Vec3 now = part("Balloon").transform().position();
     // 0.03 units and 0.05 degrees a frame: 600 frames turn it 30 degrees along an 18-unit arc.
     EXPECT_NEAR(std::remainder(part("Balloon").transform().eulerAngles().y - yaw, 360.0f), 30, 0.2f);
@@ -139,8 +139,8 @@ TEST_P(ApronTest, BeaconsPulseTheirLightAndBlinkTheirFlash) {
     };
     float lowest = 1e9f, highest = -1e9f;
     auto runWatching = [&](float seconds) {
-        while (frames * kDt < seconds - kDt / 2) {
-            runTo((frames + 1) * kDt);
+        while (frames * kFrameDt < seconds - kFrameDt / 2) {
+            runTo((frames + 1) * kFrameDt);
             lowest = std::min(lowest, range("BeaconSouth"));
             highest = std::max(highest, range("BeaconSouth"));
         }
@@ -282,7 +282,7 @@ TEST_F(ShippedSceneryTest, TheGreetingsOkButtonDismissesItAtOnce) {
     open("Levl1_Final", "NewLevels", 2, 1);
     runTo(7);
     at("TowerGreeting/Banner/OK").getComponent<Button>()->click();
-    runTo(7 + kDt);
+    runTo(7 + kFrameDt);
     EXPECT_FALSE(exists("TowerGreeting"));
     EXPECT_EQ(Log::errorCount(), 0u) << test::errorLines();
 }
@@ -294,13 +294,13 @@ TEST_F(ShippedSceneryTest, TheLessonOneStreakSweepsUpTheRunwayAndStartsOverAtIts
     const float home = at("SweepArrow/Home").transform().position().z;
     const float stop = at("SweepArrow/Stop").transform().position().z;
     ASSERT_TRUE(at("SweepArrow/Stop").compareTag("Arrow"));
-    runTo(10 * kDt);
+    runTo(10 * kFrameDt);
     const Vec3 early = at("SweepArrow/Streak").transform().position();
     EXPECT_NEAR(early.z - home, 5, 0.6f) << "half a unit a frame along the take-off direction";
     int restarts = 0;
     float last = early.z, furthest = early.z;
     while (frames < 400) {
-        runTo((frames + 1) * kDt);
+        runTo((frames + 1) * kFrameDt);
         const float z = at("SweepArrow/Streak").transform().position().z;
         furthest = std::max(furthest, z);
         if (z < last - 10) {

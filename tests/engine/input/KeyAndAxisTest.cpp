@@ -6,29 +6,29 @@ namespace sky {
 namespace {
 
 // What the device does with Escape before a frame, and what the frame reads of it.
-enum class Act { Nothing, Hold, Release, OneFrame, HoldAndRelease };
+enum class KeyAct { Nothing, Hold, Release, OneFrame, HoldAndRelease };
 
 struct KeyStep {
-    Act act;
+    KeyAct act;
     bool held, down, up;
 };
 
 class KeyEdges : public InputTest {
   protected:
-    void apply(Act act) {
+    void apply(KeyAct act) {
         switch (act) {
-            case Act::Nothing:
+            case KeyAct::Nothing:
                 break;
-            case Act::Hold:
+            case KeyAct::Hold:
                 device.holdKey(Key::Escape);
                 break;
-            case Act::Release:
+            case KeyAct::Release:
                 device.releaseKey(Key::Escape);
                 break;
-            case Act::OneFrame:
+            case KeyAct::OneFrame:
                 device.pressKeyForOneFrame(Key::Escape);
                 break;
-            case Act::HoldAndRelease:
+            case KeyAct::HoldAndRelease:
                 device.holdKey(Key::Escape);
                 device.releaseKey(Key::Escape);
                 break;
@@ -51,35 +51,35 @@ class KeyEdges : public InputTest {
 
 TEST_F(KeyEdges, HeldKeyGoesDownOnceAndUpOnRelease) {
     check({
-        {Act::Hold, true, true, false},
-        {Act::Nothing, true, false, false},
-        {Act::Nothing, true, false, false},
-        {Act::Release, false, false, true},
-        {Act::Nothing, false, false, false},
+        {KeyAct::Hold, true, true, false},
+        {KeyAct::Nothing, true, false, false},
+        {KeyAct::Nothing, true, false, false},
+        {KeyAct::Release, false, false, true},
+        {KeyAct::Nothing, false, false, false},
     });
 }
 
 TEST_F(KeyEdges, OneFramePress) {
     check({
-        {Act::OneFrame, true, true, false},
-        {Act::Nothing, false, false, true},
-        {Act::Nothing, false, false, false},
-        {Act::OneFrame, true, true, false},
+        {KeyAct::OneFrame, true, true, false},
+        {KeyAct::Nothing, false, false, true},
+        {KeyAct::Nothing, false, false, false},
+        {KeyAct::OneFrame, true, true, false},
     });
 }
 
 TEST_F(KeyEdges, PressAndReleaseBetweenTwoFramesIsNotLost) {
     check({
-        {Act::HoldAndRelease, true, true, false},
-        {Act::Nothing, false, false, true},
+        {KeyAct::HoldAndRelease, true, true, false},
+        {KeyAct::Nothing, false, false, true},
     });
 }
 
 TEST_F(KeyEdges, OneFramePressOfAHeldKeyAddsNoSecondEdge) {
     check({
-        {Act::Hold, true, true, false},
-        {Act::OneFrame, true, false, false},
-        {Act::Nothing, true, false, false},
+        {KeyAct::Hold, true, true, false},
+        {KeyAct::OneFrame, true, false, false},
+        {KeyAct::Nothing, true, false, false},
     });
 }
 

@@ -30,22 +30,22 @@ class SmoothMouseLookTest : public CameraTest {
     SmoothMouseLook* look = nullptr;
 };
 
-struct ClampCase {
+struct AngleClampCase {
     float angle, min, max, expected;
 };
 
-class ClampAngleTest : public ::testing::TestWithParam<ClampCase> {};
+class ClampAngleTest : public ::testing::TestWithParam<AngleClampCase> {};
 
 TEST_P(ClampAngleTest, RemainderThenLimits) {
-    const ClampCase& c = GetParam();
+    const AngleClampCase& c = GetParam();
     EXPECT_FLOAT_EQ(SmoothMouseLook::ClampAngle(c.angle, c.min, c.max), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, ClampAngleTest,
-                         ::testing::Values(ClampCase{370, 0, 90, 10}, ClampCase{-30, 0, 90, 0},
-                                           ClampCase{45, 0, 90, 45}, ClampCase{100, 0, 90, 90},
-                                           ClampCase{-370, -20, 20, -10}, ClampCase{725, -90, 90, 5},
-                                           ClampCase{360, -5, 5, 0}));
+                         ::testing::Values(AngleClampCase{370, 0, 90, 10}, AngleClampCase{-30, 0, 90, 0},
+                                           AngleClampCase{45, 0, 90, 45}, AngleClampCase{100, 0, 90, 90},
+                                           AngleClampCase{-370, -20, 20, -10},
+                                           AngleClampCase{725, -90, 90, 5}, AngleClampCase{360, -5, 5, 0}));
 
 TEST_F(SmoothMouseLookTest, SetsUpBeforeTheFirstFrame) {
     EXPECT_EQ(SmoothMouseLook::instance.get(), look);

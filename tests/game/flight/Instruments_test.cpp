@@ -25,7 +25,7 @@
 namespace sky::test {
 namespace {
 
-constexpr float kDt = 0.02f;
+constexpr float kFrameDt = 0.02f;
 
 /// Draws one picture after the dial, to show the dial's turn does not leak.
 class LaterDrawing : public Behaviour {
@@ -76,7 +76,7 @@ class InstrumentsTest : public ::testing::Test {
 };
 
 TEST_F(InstrumentsTest, FuelCountShowsThreeTwoOneAndHidesAfterTwoSeconds) {
-    for (int i = 0; i < 40; ++i) Runtime::frame(kDt);  // the panel comes up well into the level
+    for (int i = 0; i < 40; ++i) Runtime::frame(kFrameDt);  // the panel comes up well into the level
     panel->setActive(true);
 
     struct Seen {
@@ -85,7 +85,7 @@ TEST_F(InstrumentsTest, FuelCountShowsThreeTwoOneAndHidesAfterTwoSeconds) {
     };
     std::vector<Seen> seen;  // after each frame since the panel came up
     for (int i = 0; i < 110; ++i) {
-        Runtime::frame(kDt);
+        Runtime::frame(kFrameDt);
         seen.push_back({countText(), panel->activeSelf()});
     }
     const struct {
@@ -103,9 +103,9 @@ TEST_F(InstrumentsTest, FuelCountShowsThreeTwoOneAndHidesAfterTwoSeconds) {
     }
 
     // Shown again later, the count starts over at 3.
-    for (int i = 0; i < 30; ++i) Runtime::frame(kDt);
+    for (int i = 0; i < 30; ++i) Runtime::frame(kFrameDt);
     panel->setActive(true);
-    for (int i = 0; i < 20; ++i) Runtime::frame(kDt);
+    for (int i = 0; i < 20; ++i) Runtime::frame(kFrameDt);
     EXPECT_EQ(countText(), "3");
     EXPECT_TRUE(panel->activeSelf());
 }
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SpeedReadOutTest,
 
 TEST_F(InstrumentsTest, DialAndNeedleRectanglesComeFromTheScreenAndThePicture) {
     GameObject::create("Later")->addComponent<LaterDrawing>();
-    Runtime::frame(kDt);
+    Runtime::frame(kFrameDt);
 
     const GuiCommand* dial = gui.findTexture("hud/dial.png");
     ASSERT_NE(dial, nullptr);
@@ -174,7 +174,7 @@ TEST_F(InstrumentsTest, SpeedometerSeesOnlyTheBodysOwnVelocity) {
     // Flown by its transform, as the controller's forward steps do: the dial stays at rest.
     for (int i = 0; i < 10; ++i) {
         aircraft->transform().translate({0, 0, 2});
-        Runtime::frame(kDt);
+        Runtime::frame(kFrameDt);
     }
     EXPECT_EQ(speedText(), "0.000");
     EXPECT_NEAR(gui.findTexture("hud/needle.png")->rotationDegrees(), -120, 0.01f);
@@ -187,7 +187,7 @@ TEST_F(InstrumentsTest, DialWithoutTopSpeedOrBodyRestsAtItsStopAngle) {
     dial->stopAngle = -30;
     dial->topSpeedAngle = 90;
     dial->speedText = GameObject::find("SpeedLabel");
-    Runtime::frame(kDt);
+    Runtime::frame(kFrameDt);
     EXPECT_EQ(speedText(), "0.000");
     const GuiCommand* needle = gui.findTexture("bare_needle.png");
     ASSERT_NE(needle, nullptr);
@@ -198,7 +198,7 @@ TEST_F(InstrumentsTest, DialWithoutTopSpeedOrBodyRestsAtItsStopAngle) {
 TEST_F(InstrumentsTest, PictureGaugeStepsThroughASuppliedListAndStopsAtItsEnd) {
     auto* gauge = aircraft->getComponent<FuelHandling>();
     auto* image = GameObject::find("FuelGauge")->getComponent<Image>();
-    Runtime::frame(kDt);
+    Runtime::frame(kFrameDt);
     EXPECT_EQ(gauge->image.get(), GameObject::find("throtle Slider")->getComponent<Slider>());
     EXPECT_EQ(image->sprite, "hud/fuel_start.png") << "nothing supplied, nothing shown";
     FuelHandling::Change();  // nothing supplied yet: no picture to step to
@@ -209,7 +209,7 @@ TEST_F(InstrumentsTest, PictureGaugeStepsThroughASuppliedListAndStopsAtItsEnd) {
     FuelHandling::sprites = {"fuel/full.png", "fuel/half.png", "fuel/empty.png"};
     FuelHandling::itself = GameObject::find("FuelGauge")->getComponent<Image>();
     FuelHandling::sp = 2;
-    Runtime::frame(kDt);
+    Runtime::frame(kFrameDt);
     EXPECT_EQ(FuelHandling::sp, 0);
     EXPECT_EQ(FuelHandling::itself->sprite, "fuel/full.png");
     const char* steps[] = {"fuel/half.png", "fuel/empty.png", "fuel/empty.png"};

@@ -18,7 +18,7 @@
 namespace sky::test {
 namespace {
 
-constexpr float kDt = 0.02f;
+constexpr float kProbeDt = 0.02f;
 
 class ProbeTest : public ::testing::Test {
   protected:
@@ -41,12 +41,12 @@ class ProbeTest : public ::testing::Test {
     void TearDown() override { Runtime::startApplication(); }
 
     static void run(float seconds) {
-        for (int i = 0, n = int(seconds / kDt + 0.5f); i < n; ++i) Runtime::frame(kDt);
+        for (int i = 0, n = int(seconds / kProbeDt + 0.5f); i < n; ++i) Runtime::frame(kProbeDt);
     }
     void placeAt(float x, float y) { aircraft->transform().setPosition({x, y, 0}); }
     /// Runs to just after the next probe. Probes fall due every half second from the first frame,
     /// where the probe starts; the extra frames keep float sums of the step clear of the due time.
-    static void untilNextProbe() { run(0.5f + 2 * kDt); }
+    static void untilNextProbe() { run(0.5f + 2 * kProbeDt); }
 
     GameObject* aircraft = nullptr;
     rayCast* probe = nullptr;
@@ -88,7 +88,7 @@ TEST_F(ProbeTest, ProbesTwiceASecondStartingHalfASecondIn) {
     EXPECT_TRUE(rayCast::isWater);
 
     placeAt(-10, 1);  // back over land, low
-    Runtime::frame(kDt);
+    Runtime::frame(kProbeDt);
     EXPECT_TRUE(rayCast::isWater) << "the answer waits for the next probe";
     run(0.48f);
     EXPECT_FALSE(rayCast::isWater);
@@ -140,7 +140,7 @@ TEST_F(ProbeTest, DoesNothingOnceTheLevelHasFailed) {
 TEST_F(ProbeTest, StartClearsAStaleWaterFlag) {
     rayCast::isWater = true;  // left by an earlier level
     placeAt(80, 6);           // nothing below: no probe can set it again
-    Runtime::frame(kDt);
+    Runtime::frame(kProbeDt);
     EXPECT_FALSE(rayCast::isWater);
 }
 
