@@ -32,6 +32,16 @@ void main() {
 }
 )";
 
+// Plain rectangles (texture 0): the colour as it is, sparing a filtered texel read for every pixel
+// of the panels, most of the HUD's area.
+const char* kPlainFragment = R"(
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    fragColor = v_color;
+}
+)";
+
 }  // namespace
 
 glm::mat4 screenProjection(float width, float height) {
@@ -46,8 +56,10 @@ FlatBatch::~FlatBatch() {
 bool FlatBatch::init(std::string& error) {
     const char* attributes[] = {"a_position", "a_uv", "a_color", nullptr};
     if (!program_.build(kVertex, kFragment, attributes, error)) return false;
+    if (!plain_.build(kVertex, kPlainFragment, attributes, error)) return false;
     mvp_ = program_.uniform("u_mvp");
     sampler_ = program_.uniform("u_texture");
+    plainMvp_ = plain_.uniform("u_mvp");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -98,9 +110,12 @@ void FlatBatch::triangle(GLuint texture, const FlatVertex& a, const FlatVertex& 
 
 void FlatBatch::flush(const glm::mat4& mvp, bool depthTest) {
     if (vertices_.empty()) return;
+    plain_.use();
+    glUniformMatrix4fv(plainMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
     program_.use();
     glUniformMatrix4fv(mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniform1i(sampler_, 0);
+    bool textured = true;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -118,7 +133,11 @@ void FlatBatch::flush(const glm::mat4& mvp, bool depthTest) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (const Run& run : runs_) {
-        glBindTexture(GL_TEXTURE_2D, run.texture);
+        if ((run.texture != 0) != textured) {
+            textured = run.texture != 0;
+            (textured ? program_ : plain_).use();
+        }
+        if (textured) glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
         if (stats_) stats_->draw(run.count / 3);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Unlit textured triangles gathered over a pass and drawn in as few calls as the textures allow:
 // the UI, the immediate-mode pass, the ad overlay, and the world's sprites, particles and text
-// meshes. Storage is kept between frames, so steady frames allocate nothing.
+// meshes; texture 0 draws plain colour. Storage is kept between frames, so steady frames allocate
+// nothing.
 #include <epoxy/gl.h>
 
 #include <glm/mat4x4.hpp>
@@ -55,8 +56,8 @@ class FlatBatch {
         GLuint texture;
         GLsizei first, count;
     };
-    GlProgram program_;
-    GLint mvp_ = -1, sampler_ = -1;
+    GlProgram program_, plain_;
+    GLint mvp_ = -1, sampler_ = -1, plainMvp_ = -1;
     GLuint vao_ = 0, vbo_ = 0;
     std::size_t capacity_ = 0;  // vertices the GL buffer holds
     std::vector<FlatVertex> vertices_;

@@ -64,9 +64,10 @@ void UiRenderer::paint(FlatBatch& batch, float width, float height) {
 
 void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawItem& item,
                             float screenHeight) {
-    // A plain rectangle samples the atlas's white block, so it shares a draw with the text around it.
+    // A plain rectangle reads no texture: on a software renderer a texel per pixel of the panels costs
+    // more than the draws it takes to keep them apart from the text.
     const bool plain = image.sprite.empty();
-    const GLuint texture = plain ? atlas_.texture() : textures_.get(image.sprite);
+    const GLuint texture = plain ? 0 : textures_.get(image.sprite);
     const UiRect& full = item.rect;
     const glm::vec2 centre{full.x + full.width * 0.5f, screenHeight - (full.y + full.height * 0.5f)};
     const glm::mat4 turn = turnedAbout(centre, item.rotation);
@@ -75,7 +76,7 @@ void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawIt
         const glm::vec4 p = turn * glm::vec4(x, screenHeight - yUp, 0, 1);
         float s = full.width > 0 ? (x - full.x) / full.width : 0;
         float t = full.height > 0 ? (yUp - full.y) / full.height : 0;
-        if (plain) s = atlas_.whiteS(), t = atlas_.whiteT();
+        if (plain) s = t = 0;
         return FlatVertex{p.x, p.y, 0, s, t, item.color.r, item.color.g, item.color.b, item.color.a};
     };
     if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
