@@ -8,6 +8,7 @@
 #include "app/ClassUse.h"
 #include "app/LevelRules.h"
 #include "app/RestTilt.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -48,6 +49,8 @@ std::vector<std::string> checkScene(const std::string& scene, const AppOptions& 
         for (int i = 0; i < kFramesAfterLoad; ++i) Runtime::frame(1.0f / 60.0f);
         append(problems, levelProblems(scene));
         append(problems, assetProblems(scene));
+        // Clips are read when first played; the check reads the rest so a broken one is still found.
+        AudioClip::readAllPending();
     }
     for (const LogLine& line : Log::lines())
         if (line.channel == LogChannel::Error) problems.push_back(scene + ": -: logs no error: " + line.text);

@@ -43,23 +43,36 @@ AudioClipRef AudioClip::load(std::string_view path, std::string_view contentRoot
     const std::string file = (root / path).lexically_normal().string();
     if (auto it = cache().byFile.find(file); it != cache().byFile.end()) return it->second;
 
-    WavData wav;
     std::string error;
     std::error_code ignored;
     if (!isContentPath(path))
         error = "not a path under the content folder";
     else if (!std::filesystem::is_regular_file(file, ignored))
         error = "no such file";
-    else
-        readWav16(file, wav, error);
-    if (!error.empty()) {
-        Log::error("AUDIO: " + std::string(path) + ": " + error + "; it plays as silence");
-        wav = {};
-    }
-    AudioClipRef clip(new AudioClip(std::filesystem::path(path).stem().string(), std::string(path),
-                                    wav.channels, wav.frequency, std::move(wav.samples)));
+    if (!error.empty()) Log::error("AUDIO: " + std::string(path) + ": " + error + "; it plays as silence");
+    AudioClipRef clip(
+        new AudioClip(std::filesystem::path(path).stem().string(), std::string(path), 0, 0, {}));
+    if (error.empty()) clip->file_ = file;
     cache().byFile.emplace(file, clip);
     return clip;
+}
+
+void AudioClip::readFile() const {
+    WavData wav;
+    std::string error;
+    if (!readWav16(file_, wav, error)) {
+        Log::error("AUDIO: " + path_ + ": " + error + "; it plays as silence");
+        wav = {};
+    }
+    file_.clear();
+    file_.shrink_to_fit();
+    channels_ = wav.channels;
+    frequency_ = wav.frequency;
+    samples_ = std::move(wav.samples);
+}
+
+void AudioClip::readAllPending() {
+    for (const auto& [file, clip] : cache().byFile) clip->read();
 }
 
 AudioClipRef AudioClip::fromSamples(std::string name, int channels, int frequency,

@@ -1,7 +1,9 @@
 #pragma once
 // A sound: 16-bit PCM samples, mono or stereo, at any rate. Clips read from files are loaded once per
 // path and shared; a file that is missing or unreadable gives one error line and an empty clip, which
-// every player treats as silence.
+// every player treats as silence. A scene names many clips it may never play, so a file's samples are
+// read when the clip is first asked about (played, measured), not when the scene loads; a missing
+// file is still reported at load.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@ class AudioClip {
                                                   std::vector<std::int16_t> samples);
     /// Forgets every loaded clip (application start); clips still held elsewhere stay valid.
     static void clearCache();
+    /// Reads every named clip not read yet, so their problems are logged now (the content check).
+    static void readAllPending();
     /// Folder that paths are relative to when no other is given: the one ContentRoot.
     static void setContentRoot(std::string folder);
     static std::string contentRoot();
@@ -30,26 +34,37 @@ class AudioClip {
     const std::string& name() const { return name_; }
     /// The path it was loaded from, as given ("sounds/click.wav"); empty for clips made in code.
     const std::string& path() const { return path_; }
-    int channels() const { return channels_; }
+    int channels() const { return read().channels_; }
     /// Sample frames per second.
-    int frequency() const { return frequency_; }
-    std::size_t frameCount() const { return channels_ > 0 ? samples_.size() / std::size_t(channels_) : 0; }
+    int frequency() const { return read().frequency_; }
+    std::size_t frameCount() const {
+        const AudioClip& c = read();
+        return c.channels_ > 0 ? c.samples_.size() / std::size_t(c.channels_) : 0;
+    }
     /// Seconds at pitch 1.
-    float length() const { return frequency_ > 0 ? float(double(frameCount()) / frequency_) : 0.0f; }
+    float length() const { return frequency() > 0 ? float(double(frameCount()) / frequency_) : 0.0f; }
     bool empty() const { return frameCount() == 0; }
-    const std::vector<std::int16_t>& samples() const { return samples_; }
+    const std::vector<std::int16_t>& samples() const { return read().samples_; }
     /// Unique for the run; devices key their uploaded copies by it.
     std::uint64_t id() const { return id_; }
 
   private:
     AudioClip(std::string name, std::string path, int channels, int frequency,
               std::vector<std::int16_t> samples);
+    /// The clip with its samples, read from `file_` on the first call after load().
+    const AudioClip& read() const {
+        if (!file_.empty()) readFile();
+        return *this;
+    }
+    void readFile() const;
 
     std::string name_;
     std::string path_;
-    int channels_ = 0;
-    int frequency_ = 0;
-    std::vector<std::int16_t> samples_;
+    // Until the samples are read: the file they come from. What it holds is filled in by reading.
+    mutable std::string file_;
+    mutable int channels_ = 0;
+    mutable int frequency_ = 0;
+    mutable std::vector<std::int16_t> samples_;
     std::uint64_t id_ = 0;
 };
 

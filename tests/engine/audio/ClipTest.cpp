@@ -46,7 +46,8 @@ TEST_F(ClipTest, LoadsEachPathOnceUntilTheNextRun) {
     EXPECT_EQ(AudioClip::load("sounds/click.wav"), first);
     EXPECT_EQ(AudioClip::load("sounds/./click.wav"), first);
 
-    // A rewritten file is not read again within the run; a new run reads it afresh.
+    // Once read, a rewritten file is not read again within the run; a new run reads it afresh.
+    EXPECT_FLOAT_EQ(first->length(), 0.1f);
     writeFile("sounds/click.wav", wavBytes(1, kRate, 16, pcm16(std::vector<std::int16_t>(kRate, 7))));
     EXPECT_FLOAT_EQ(AudioClip::load("sounds/click.wav")->length(), 0.1f);
     freshRun();
@@ -104,6 +105,42 @@ TEST_F(ClipTest, BrokenClipIsOneErrorLineAndSilence) {
         EXPECT_TRUE(recorder->voices().empty());
         EXPECT_EQ(errorLines(), 1);
     }
+}
+
+// A scene names clips it may never play: their files are read when a clip is first asked about, so
+// a broken one is reported then (once), while a missing one is still reported at load; the content
+// check reads every pending clip at once.
+TEST_F(ClipTest, AFileIsReadWhenItsClipIsFirstAskedAbout) {
+    writeFile("sounds/eight_bit.wav", wavBytes(1, kRate, 8, std::string(800, char(200))));
+    AudioClipRef broken = AudioClip::load("sounds/eight_bit.wav");
+    AudioClip::load("sounds/gone.wav");
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_TRUE(Log::containsError("AUDIO: sounds/gone.wav: no such file"));
+    EXPECT_TRUE(broken->empty());
+    EXPECT_EQ(errorLines(), 2);
+    EXPECT_TRUE(Log::containsError("AUDIO: sounds/eight_bit.wav: not 16-bit PCM"));
+    EXPECT_FLOAT_EQ(broken->length(), 0.0f);
+    EXPECT_EQ(errorLines(), 2) << "read once";
+
+    // Played before it was ever measured: the source reads it and it sounds whole.
+    AudioClipRef late = clip("late", 0.5);
+    AudioSource* source = speaker(late);
+    source->play();
+    frame();
+    ASSERT_EQ(recorder->voices().size(), 1u);
+    EXPECT_EQ(late->frameCount(), std::size_t(kRate / 2));
+
+    freshRun();
+    Log::clear();
+    writeFile("sounds/three.wav", wavBytes(3, kRate, 16, pcm16(std::vector<std::int16_t>(300, 5))));
+    AudioClip::load("sounds/three.wav");
+    AudioClipRef fine = clip("fine", 0.25);
+    EXPECT_EQ(errorLines(), 0);
+    AudioClip::readAllPending();
+    EXPECT_EQ(errorLines(), 1);
+    EXPECT_TRUE(Log::containsError("AUDIO: sounds/three.wav: 3 channels"));
+    EXPECT_EQ(fine->frameCount(), std::size_t(kRate / 4));
+    EXPECT_EQ(errorLines(), 1);
 }
 
 TEST_F(ClipTest, ClipMadeInCodeKeepsWholeFrames) {
