@@ -10,6 +10,9 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
+#ifdef __linux__
+#include <malloc.h>
+#endif
 
 #include "app/AppHooks.h"
 #include "app/AppStart.h"
@@ -200,6 +203,12 @@ bool writeDesktopScreenshot(const std::filesystem::path& file, std::string& erro
 
 int runDesktop(const AppOptions& options, const DesktopRun& run) {
     const Clock::time_point started = Clock::now();
+#if defined(__linux__) && defined(__GLIBC__)
+    // One heap for every thread: the loading thread, the sound mixer and the GL driver's workers
+    // would each get an arena of their own, about 2 MB more resident in flight, for no measurable
+    // gain in frame time.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // Game controllers join after the first frame: nothing on the first picture needs them.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << kName << "cannot open a window: " << SDL_GetError() << "; use --headless\n";
