@@ -12,6 +12,7 @@ std::optional<LocalTime> fixedMoment;
 
 using namespace std::chrono;
 
+// std::chrono::seconds is spelled out: sky::seconds, the coroutine wait, hides it where both are seen.
 LocalTime compose(int y, unsigned mo, unsigned d, int h, int mi, int s) {
     return local_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + std::chrono::seconds{s};
 }
