@@ -71,6 +71,7 @@ void GameObject::propagateActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    ++activityEpoch_;
     if (Runtime::activationSuspended()) {
         activationPending_ = true;
         for (Transform* child : transform_->children()) child->gameObject().propagateActive(now);

@@ -30,6 +30,8 @@ class GameObject final : public Object {
     bool activeSelf() const { return activeSelf_; }
     /// Own flag and every parent's.
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Grows whenever any object anywhere turns active or inactive in the hierarchy.
+    static std::uint64_t activityEpoch() { return activityEpoch_; }
     void setActive(bool active);
 
     Transform& transform() { return *transform_; }
@@ -109,6 +111,7 @@ class GameObject final : public Object {
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    static inline std::uint64_t activityEpoch_ = 0;
     bool destroyRequested_ = false;
     bool activationPending_ = false;  // made while activation was suspended
     int scene_ = 0;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace sky {
 
@@ -26,7 +27,12 @@ class Object {
 
     ObjectId objectId() const { return id_; }
     /// Looks up a live object by id; nullptr once it has been destroyed.
-    static Object* find(ObjectId id);
+    static Object* find(ObjectId id) {
+        // Inline: every handle read goes through here.
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     /// Number of live objects (tests and benchmarks).
     static std::uint32_t liveCount();
 
@@ -34,6 +40,16 @@ class Object {
     Object();
 
   private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    // Slot 0 is never given out and never matches (it stays at generation 1 and ids of slot 0 carry
+    // 0), so a zero id is always absent. Empty until the first object: constant-initialised, so
+    // objects made during static initialisation find it ready.
+    static inline std::vector<Slot> slots_;
+    static inline std::vector<std::uint32_t> freeSlots_;
+    static inline std::uint32_t live_ = 0;
     ObjectId id_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace sky {
@@ -22,12 +23,15 @@ struct PendingDestroy {
 struct State {
     State() {
         objects.reserve(4096);
-        behaviours.reserve(4096);
+        for (auto* list : {&behaviours, &unstarted, &updaters, &lateUpdaters, &guiDrawers})
+            list->reserve(4096);
         newBehaviours.reserve(256);
         destroys.reserve(256);
     }
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Behaviour*> behaviours;     // sorted by (execution order, creation)
+    std::vector<Behaviour*> behaviours;  // sorted by (execution order, creation)
+    // The same order: those not started yet, and those whose class has each per-frame hook.
+    std::vector<Behaviour*> unstarted, updaters, lateUpdaters, guiDrawers;
     std::vector<Behaviour*> newBehaviours;  // made since the last start phase
     std::vector<PendingDestroy> destroys;
     std::vector<FrameService*> services;
@@ -43,6 +47,14 @@ struct State {
 State& s() {
     static State state;
     return state;
+}
+
+template <class Pred>
+void forgetBehaviours(Pred&& gone) {
+    State& st = s();
+    for (auto* list :
+         {&st.behaviours, &st.newBehaviours, &st.unstarted, &st.updaters, &st.lateUpdaters, &st.guiDrawers})
+        std::erase_if(*list, gone);
 }
 
 bool runsBefore(const Behaviour* a, const Behaviour* b, std::uint64_t seqA, std::uint64_t seqB) {
@@ -103,8 +115,7 @@ void Runtime::startApplication() {
 void Runtime::clear() {
     State& st = s();
     Scheduler::clear();
-    st.behaviours.clear();
-    st.newBehaviours.clear();
+    forgetBehaviours([](const Behaviour*) { return true; });
     st.destroys.clear();
     // Children go with their roots; delete leaf-most first so no object outlives its parent's pointer.
     for (auto& o : st.objects) o->transform().children_.clear();
@@ -206,8 +217,7 @@ void Runtime::destroyComponentNow(Component& c) {
         }
         if (b->awoken_) guarded(*b, FramePhase::Destroy, [&] { b->onDestroy(); });
         Scheduler::forget(*b);
-        std::erase(s().behaviours, b);
-        std::erase(s().newBehaviours, b);
+        forgetBehaviours([b](const Behaviour* x) { return x == b; });
     }
     std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
@@ -232,8 +242,7 @@ void Runtime::destroyNow(GameObject& root) {
                 if (b->awoken_) guarded(*b, FramePhase::Destroy, [&] { b->onDestroy(); });
                 Scheduler::forget(*b);
             }
-    std::erase_if(s().behaviours, [](Behaviour* b) { return b->gameObject().destroyRequested_; });
-    std::erase_if(s().newBehaviours, [](Behaviour* b) { return b->gameObject().destroyRequested_; });
+    forgetBehaviours([](const Behaviour* b) { return b->gameObject().destroyRequested_; });
     if (Transform* p = root.transform().parent()) std::erase(p->children_, &root.transform());
     root.transform().parent_ = nullptr;
     root.transform().markStale();
@@ -303,19 +312,29 @@ void Runtime::frame(float unscaledDt) {
 
     // Start: behaviours made since the last start join the ordered list first.
     st.phase = FramePhase::Start;
+    const auto insertOrdered = [](std::vector<Behaviour*>& list, Behaviour* b) {
+        auto at = std::upper_bound(list.begin(), list.end(), b, [](Behaviour* x, Behaviour* y) {
+            return runsBefore(x, y, x->creationSeq_, y->creationSeq_);
+        });
+        list.insert(at, b);
+    };
     for (Behaviour* b : st.newBehaviours) {
-        auto at = std::upper_bound(
-            st.behaviours.begin(), st.behaviours.end(), b,
-            [](Behaviour* x, Behaviour* y) { return runsBefore(x, y, x->creationSeq_, y->creationSeq_); });
-        st.behaviours.insert(at, b);
+        insertOrdered(st.behaviours, b);
+        if (!b->started_) insertOrdered(st.unstarted, b);
+        const TypeInfo* type = b->type();
+        if (!type || type->hasUpdate()) insertOrdered(st.updaters, b);
+        if (!type || type->hasLateUpdate()) insertOrdered(st.lateUpdaters, b);
+        if (!type || type->hasOnGui()) insertOrdered(st.guiDrawers, b);
     }
     st.newBehaviours.clear();
-    for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
-        Behaviour* b = st.behaviours[i];
+    bool startedAny = false;
+    for (std::size_t i = 0; i < st.unstarted.size(); ++i) {
+        Behaviour* b = st.unstarted[i];
         if (b->started_ || !isLive(b)) continue;
-        b->started_ = true;
+        b->started_ = startedAny = true;
         guarded(*b, FramePhase::Start, [&] { b->start(); });
     }
+    if (startedAny) std::erase_if(st.unstarted, [](const Behaviour* b) { return b->started_; });
 
     st.phase = FramePhase::Physics;
     st.physicsBacklog = std::min(st.physicsBacklog + Time::deltaTime(), 0.333);
@@ -327,8 +346,8 @@ void Runtime::frame(float unscaledDt) {
 
     st.phase = FramePhase::Update;
     forEachService(st, [&](FrameService& svc) { svc.beforeUpdate(); });
-    for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
-        Behaviour* b = st.behaviours[i];
+    for (std::size_t i = 0; i < st.updaters.size(); ++i) {
+        Behaviour* b = st.updaters[i];
         if (b->started_ && isLive(b)) guarded(*b, FramePhase::Update, [&] { b->update(); });
     }
 
@@ -337,16 +356,16 @@ void Runtime::frame(float unscaledDt) {
     forEachService(st, [&](FrameService& svc) { svc.afterCalls(); });
 
     st.phase = FramePhase::LateUpdate;
-    for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
-        Behaviour* b = st.behaviours[i];
+    for (std::size_t i = 0; i < st.lateUpdaters.size(); ++i) {
+        Behaviour* b = st.lateUpdaters[i];
         if (b->started_ && isLive(b)) guarded(*b, FramePhase::LateUpdate, [&] { b->lateUpdate(); });
     }
 
     st.phase = FramePhase::Render;
     forEachService(st, [&](FrameService& svc) { svc.render(); });
     if (st.gui)
-        for (std::size_t i = 0; i < st.behaviours.size(); ++i) {
-            Behaviour* b = st.behaviours[i];
+        for (std::size_t i = 0; i < st.guiDrawers.size(); ++i) {
+            Behaviour* b = st.guiDrawers[i];
             if (b->started_ && isLive(b)) guarded(*b, FramePhase::Render, [&] { b->onGui(*st.gui); });
         }
 

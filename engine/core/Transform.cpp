@@ -31,6 +31,7 @@ void Transform::refreshWorld() const {
 void Transform::markStale() {
     if (stale_) return;
     stale_ = true;
+    poseStamp_ = ++lastPoseStamp_;
     for (Transform* child : children_) child->markStale();
 }
 

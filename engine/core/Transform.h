@@ -79,6 +79,11 @@ class Transform final : public Component {
     /// Grows whenever any object anywhere gains, loses or changes its parent: what was found by
     /// walking the parents still holds while it stays the same.
     static std::uint64_t hierarchyEpoch() { return hierarchyEpoch_; }
+    /// Changes whenever this object's world pose or scale may have changed: a reader that kept the
+    /// stamp with what it read knows the pose is still the same while the stamp is.
+    std::uint64_t poseStamp() const { return poseStamp_; }
+    /// The newest stamp of any object: while it stays the same, no pose anywhere has changed.
+    static std::uint64_t lastPoseStamp() { return lastPoseStamp_; }
 
   private:
     friend class GameObject;
@@ -99,6 +104,7 @@ class Transform final : public Component {
     void markStale();
     static void hierarchyChanged() { ++hierarchyEpoch_; }
     static inline std::uint64_t hierarchyEpoch_ = 0;
+    static inline std::uint64_t lastPoseStamp_ = 0;
 
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
@@ -107,6 +113,9 @@ class Transform final : public Component {
     std::vector<Transform*> children_;
     mutable WorldPose world_;
     mutable bool stale_ = true;
+    // Given when the object turns stale; reading the pose makes it fresh, so any later change marks
+    // it again and gives a new stamp.
+    std::uint64_t poseStamp_ = ++lastPoseStamp_;
 };
 
 }  // namespace sky

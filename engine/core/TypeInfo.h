@@ -82,6 +82,11 @@ class TypeInfo {
     /// Behaviours of lower order run earlier within each phase.
     int executionOrder() const { return order_; }
     bool isBehaviour() const { return isBehaviour_; }
+    /// Whether the class (or a base between it and Behaviour) has its own update, lateUpdate and
+    /// onGui; the frame visits only behaviours that do.
+    bool hasUpdate() const { return hasUpdate_; }
+    bool hasLateUpdate() const { return hasLateUpdate_; }
+    bool hasOnGui() const { return hasOnGui_; }
     bool canCreate() const { return bool(create_); }
     std::unique_ptr<Component> create() const { return create_(); }
     bool isInstance(const Component& c) const { return isInstance_(c); }
@@ -198,6 +203,9 @@ class TypeInfo {
     std::string name_;
     int order_ = 0;
     bool isBehaviour_ = false;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
+    bool hasOnGui_ = true;
     std::function<std::unique_ptr<Component>()> create_;
     std::function<bool(const Component&)> isInstance_;
     std::vector<FieldInfo> fields_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/TypeInfo.h"
@@ -11,6 +12,7 @@
 namespace sky {
 
 class Behaviour;
+class Gui;
 
 class TypeRegistry {
   public:
@@ -22,6 +24,12 @@ class TypeRegistry {
         TypeInfo& info = newType(std::move(name));
         info.order_ = executionOrder;
         info.isBehaviour_ = std::is_base_of_v<Behaviour, C>;
+        if constexpr (std::is_base_of_v<Behaviour, C>) {
+            // A hook not overridden anywhere below Behaviour is still Behaviour's own member.
+            info.hasUpdate_ = !std::is_same_v<decltype(&C::update), void (Behaviour::*)()>;
+            info.hasLateUpdate_ = !std::is_same_v<decltype(&C::lateUpdate), void (Behaviour::*)()>;
+            info.hasOnGui_ = !std::is_same_v<decltype(&C::onGui), void (Behaviour::*)(Gui&)>;
+        }
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
             info.create_ = [] { return std::unique_ptr<Component>(new C()); };
         info.isInstance_ = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };

@@ -183,6 +183,7 @@ void PhysicsWorld::clear() {
 void PhysicsWorld::track(Collider& collider) {
     auto e = std::make_unique<ColliderEntry>();
     e->ref = &collider;
+    e->collider = &collider;
     e->tag.collider = e.get();
     collider.slot_ = int(colliders_.size());
     colliders_.push_back(std::move(e));
@@ -212,6 +213,12 @@ void PhysicsWorld::colliderGone(Collider& collider) {
 
 void PhysicsWorld::sync() {
     staticsMoved_ = false;
+    // Read before anything else: what changes during this sync is seen by the next.
+    const std::uint64_t poses = Transform::lastPoseStamp(), activity = GameObject::activityEpoch();
+    posesStill_ = poses == syncedPoses_;
+    activityStill_ = activity == syncedActivity_;
+    syncedPoses_ = poses;
+    syncedActivity_ = activity;
     syncBodies();
     syncColliders();
     for (auto& b : bodies_)
@@ -307,13 +314,20 @@ Rigidbody* PhysicsWorld::attachedBody(ColliderEntry& e, GameObject& object) {
 
 void PhysicsWorld::syncCollider(std::size_t index) {
     ColliderEntry& e = *colliders_[index];
-    Collider* c = e.ref.get();
+    Collider* c = e.collider;  // cleared by the collider's destructor
     if (!c) {
         removeCollider(index);
         return;
     }
-    e.collider = c;
+    assert(e.ref.get() == c);
     if (!c->type()) return;  // made, but not on an object yet
+    // Most colliders are static scenery that stays put: its pose was checked when it was taken. While
+    // no object anywhere moved, or turned on or off, the collider's own object is not read at all.
+    if (e.built && !e.body && e.hierarchyEpoch == Transform::hierarchyEpoch() &&
+        e.bodiesEpoch == bodiesEpoch_ && c->enabled() &&
+        (activityStill_ || c->gameObject().activeInHierarchy()) &&
+        (posesStill_ || e.transform->poseStamp() == e.poseStamp) && shapeKeyOf(*c, e.key.scale) == e.key)
+        return;
     GameObject& object = c->gameObject();
     if (!c->enabled() || !object.activeInHierarchy()) {
         unbuild(e);
@@ -329,11 +343,12 @@ void PhysicsWorld::syncCollider(std::size_t index) {
             return;
         }
     }
-    const bool onBodyObject = body && &object == &rb->gameObject();
     const Transform& t = object.transform();
+    const bool onBodyObject = body && &object == &rb->gameObject();
     const Pose world = onBodyObject ? body->transformPose : Pose{t.position(), t.rotation()};
     const Vec3 scale = t.lossyScale();
-    // Most colliders are static scenery that stays put: its pose was checked when it was taken.
+    e.transform = &t;
+    e.poseStamp = t.poseStamp();  // of the pose just read
     if (e.built && !body && !e.body && world == e.world && shapeKeyOf(*c, scale) == e.key) return;
     if (!isFinite(world.position) || !isFinite(world.rotation)) {
         const bool position = !isFinite(world.position);
@@ -558,7 +573,9 @@ void PhysicsWorld::rebuildCompound(BodyEntry& b) {
 }
 
 void PhysicsWorld::placeGhost(ColliderEntry& e) {
-    e.object->setWorldTransform(toBt(compose(e.body->pose, e.local)) * e.shape.offset);
+    const btTransform at = toBt(compose(e.body->pose, e.local)) * e.shape.offset;
+    if (at == e.object->getWorldTransform()) return;  // its bounds are already there
+    e.object->setWorldTransform(at);
     world_->updateSingleAabb(e.object.get());
 }
 

@@ -77,6 +77,11 @@ class PhysicsWorld : private GapMeter {
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
     std::uint32_t bodiesEpoch_ = 0;  // grows when a rigid body comes or goes
     bool staticsMoved_ = false;
+    // The newest pose stamp and activity epoch at the last sync, and whether each stayed since.
+    std::uint64_t syncedPoses_ = ~std::uint64_t(0);
+    std::uint64_t syncedActivity_ = ~std::uint64_t(0);
+    bool posesStill_ = false;
+    bool activityStill_ = false;
     ContactTracker tracker_;
 };
 

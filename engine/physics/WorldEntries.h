@@ -61,7 +61,7 @@ struct BodyEntry {
 
 struct ColliderEntry {
     Ref<Collider> ref;
-    Collider* collider = nullptr;  // valid between a sync and the end of that step
+    Collider* collider = nullptr;  // until the collider is destroyed
     ObjectTag tag;
     BuiltShape shape;
     ShapeKey key;  // of the values last checked
@@ -71,6 +71,8 @@ struct ColliderEntry {
     int childIndex = -1;        // in the body's compound; -1 for a trigger that follows the body
     std::unique_ptr<btCollisionObject> object;  // static colliders and body triggers
     Pose world;                                 // the object's pose at the last sync
+    const Transform* transform = nullptr;       // the collider's own, once read
+    std::uint64_t poseStamp = 0;                // its pose stamp when `world` was read
     Pose local;                                 // relative to the body's object
     // The rigid body above, cached while no parent changes anywhere and the set of bodies stays.
     Ref<Rigidbody> attached;

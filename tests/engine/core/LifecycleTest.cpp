@@ -170,6 +170,57 @@ TEST_F(LifecycleTest, RunsByClassOrderThenCreationOrder) {
     EXPECT_EQ(only(takeLog(), "update"), want);
 }
 
+// Behaviours with some of the per-frame hooks: a hook written in a base between the class and
+// Behaviour is the class's own, and each phase keeps class order, then creation order.
+class Mover : public Behaviour {
+  public:
+    void update() override { hookLog().push_back(gameObject().name() + ":update"); }
+};
+class Follower : public Mover {
+  public:
+    void lateUpdate() override { hookLog().push_back(gameObject().name() + ":lateUpdate"); }
+};
+class Painter : public Behaviour {
+  public:
+    void onGui(Gui&) override { hookLog().push_back(gameObject().name() + ":onGui"); }
+};
+
+TEST_F(LifecycleTest, EachBehaviourRunsTheHooksItsClassHasInTheSharedOrder) {
+    if (!TypeRegistry::has<Mover>()) {
+        TypeRegistry::add<Mover>("Mover", -10);
+        TypeRegistry::add<Follower>("Follower").inherits<Mover>();
+        TypeRegistry::add<Painter>("Painter");
+    }
+    struct Hooks {
+        const TypeInfo* type;
+        bool update, lateUpdate, onGui;
+    };
+    const Hooks table[] = {{TypeRegistry::of<Probe>(), true, true, false},
+                           {TypeRegistry::of<Mover>(), true, false, false},
+                           {TypeRegistry::of<Follower>(), true, true, false},
+                           {TypeRegistry::of<Painter>(), false, false, true}};
+    for (const Hooks& h : table) {
+        EXPECT_EQ(h.type->hasUpdate(), h.update) << h.type->name();
+        EXPECT_EQ(h.type->hasLateUpdate(), h.lateUpdate) << h.type->name();
+        EXPECT_EQ(h.type->hasOnGui(), h.onGui) << h.type->name();
+    }
+
+    probeOn("P1");
+    probeOn<Follower>("F1");
+    probeOn<Painter>("G1");
+    probeOn<Mover>("M1");
+    frames(1);
+    probeOn<Follower>("F2");
+    probeOn<Mover>("M2");
+    takeLog();
+    frames(1);
+    const Log_ log = takeLog();
+    const Log_ wantUpdate = {"M1:update", "M2:update", "P1:update", "F1:update", "F2:update"};
+    EXPECT_EQ(only(log, "update"), wantUpdate);
+    const Log_ wantLate = {"P1:lateUpdate", "F1:lateUpdate", "F2:lateUpdate"};
+    EXPECT_EQ(only(log, "lateUpdate"), wantLate);
+}
+
 TEST_F(LifecycleTest, BehaviourOnAnInactiveChildOfAnActiveParentSleeps) {
     GameObject* parent = GameObject::create("P");
     GameObject* child = GameObject::create("C");

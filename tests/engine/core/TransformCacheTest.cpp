@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 
@@ -73,8 +74,22 @@ TEST_P(TransformCache, EveryChangeAboveReachesTheWorldPose) {
     c.other->setLocalEulerAngles({0, -60, 10});
     // Read everything first, so each change meets a kept pose rather than a fresh one.
     for (Transform* t : {c.root, c.mid, c.leaf, c.other}) ASSERT_TRUE(matchesWalk(*t));
+    struct Seen {
+        glm::mat4 matrix;
+        std::uint64_t stamp;
+    };
+    std::vector<Seen> seen;
+    for (Transform* t : {c.root, c.mid, c.leaf, c.other})
+        seen.push_back({t->localToWorldMatrix(), t->poseStamp()});
     GetParam().apply(c);
     for (Transform* t : {c.leaf, c.mid, c.root, c.other}) EXPECT_TRUE(matchesWalk(*t)) << GetParam().what;
+    // A reader that kept the stamp with the pose must see the stamp change whenever the pose did.
+    const Transform* order[] = {c.root, c.mid, c.leaf, c.other};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (order[i]->localToWorldMatrix() == seen[i].matrix) continue;
+        EXPECT_NE(order[i]->poseStamp(), seen[i].stamp)
+            << GetParam().what << ": " << order[i]->gameObject().name();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, TransformCache,

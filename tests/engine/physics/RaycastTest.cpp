@@ -182,6 +182,53 @@ TEST_F(RaycastTest, CentreScaleAndTurnShapeTheCollider) {
     EXPECT_EQ(topAt(20, 1.0f), -100.0f);
 }
 
+// Back-to-back rays with one change between them, and nothing else moving: the second ray sees the
+// change whether it is a parent's move, a switch or a collider's own value.
+struct ChangeCase {
+    const char* name;
+    std::function<void(GameObject* shelf, GameObject* stand)> change;
+    float top;  // where the second ray meets the first solid: -100 for nothing
+};
+
+TEST_F(RaycastTest, ARayBetweenChangesSeesEachAtOnce) {
+    const ChangeCase cases[] = {
+        {"the parent moves",
+         [](GameObject*, GameObject* stand) {
+             stand->transform().setPosition({0, 3, 0});
+         },
+         4.5f},
+        {"the parent grows",
+         [](GameObject*, GameObject* stand) {
+             stand->transform().setLocalScale({1, 2, 1});
+         },
+         3},
+        {"the parent turns off", [](GameObject*, GameObject* stand) { stand->setActive(false); }, 0},
+        {"the collider turns off",
+         [](GameObject* shelf, GameObject*) { shelf->getComponent<BoxCollider>()->setEnabled(false); }, 0},
+        {"it becomes a trigger",
+         [](GameObject* shelf, GameObject*) { shelf->getComponent<BoxCollider>()->isTrigger = true; }, 0},
+        {"it grows", [](GameObject* shelf, GameObject*) { shelf->getComponent<BoxCollider>()->size.y = 3; },
+         2.5f},
+        {"its centre moves",
+         [](GameObject* shelf, GameObject*) { shelf->getComponent<BoxCollider>()->center.y = 2; }, 3.5f},
+    };
+    for (const ChangeCase& c : cases) {
+        Runtime::startApplication();
+        ground();
+        GameObject* stand = object("Stand", {0, 0, 0});
+        GameObject* shelf = object("Shelf", {0, 1, 0}, stand);
+        box(shelf, {2, 1, 2});
+        const auto topAt = [] {
+            auto hit = Physics::raycast({0, 20, 0}, {0, -1, 0});
+            return hit ? hit->point.y : -100.0f;
+        };
+        EXPECT_NEAR(topAt(), 1.5f, 1e-3f) << c.name;
+        EXPECT_NEAR(topAt(), 1.5f, 1e-3f) << c.name << ": nothing changed";
+        c.change(shelf, stand);
+        EXPECT_NEAR(topAt(), c.top, 1e-3f) << c.name;
+    }
+}
+
 TEST_F(RaycastTest, ABadRayIsAnErrorAndHitsNothing) {
     boxObject("Block", {0, 0, 0}, {4, 4, 4});
     EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, 0, 0}));
