@@ -5,7 +5,8 @@
 # With CLEAN_RUN=1 in the environment, any error line of the run (a missing mesh, clip, font or
 # picture) fails the test too; SKYROUTE_ARGS adds options to the run, FRAMES sets how many frames it
 # runs (3 by default), EXPECT_LOG is a text its log must hold and EXPECT_MATCH an extended regular
-# expression one of its lines must match.
+# expression one of its lines must match; with EXPECT_STATUS the run must end with that exit status
+# instead of 0, and the checks of its log are all that is made (it draws no picture to check).
 set -euo pipefail
 exe="$1" check="$2" scene="$3" out="$4"
 shift 4
@@ -40,7 +41,7 @@ read -r -a extra <<<"${SKYROUTE_ARGS:-}"
 DISPLAY="$display" "$exe" --scene "$scene" --frames "${FRAMES:-3}" --size 1280x720 --prefs "$out/prefs.json" \
     --screenshot "$out/frame.png" "${extra[@]}" >"$out/run.log" 2>&1 || status=$?
 grep -v -e '^ALSA lib' -e '^AL lib' "$out/run.log" || true
-((status == 0)) || { echo "skyroute exited with status $status"; exit 1; }
+((status == ${EXPECT_STATUS:-0})) || { echo "skyroute exited with status $status"; exit 1; }
 # A real X window on the Xvfb display, not SDL's offscreen fallback.
 grep -q "DESKTOP: x11 window" "$out/run.log" || { echo "skyroute did not open an X11 window"; exit 1; }
 if [[ -n "${EXPECT_LOG:-}" ]] && ! grep -qF -- "$EXPECT_LOG" "$out/run.log"; then
@@ -56,4 +57,5 @@ if [[ "${CLEAN_RUN:-0}" == 1 ]] && grep -q '^ERROR: ' "$out/run.log"; then
     exit 1
 fi
 
+[[ -n "${EXPECT_STATUS:-}" ]] && exit 0
 "$check" "$out/frame.png" "$@"
