@@ -69,12 +69,13 @@ bool isPartOf(const Transform& part, const Transform& whole) {
 bool sceneryAhead(const Transform& aircraft, float distance) {
     const Vec3 forward = aircraft.forward();
     const float heading = std::atan2(forward.x, forward.z);
+    RayBurst rays;
     for (const float side : {0.0f, -0.4f, 0.4f}) {
         for (const float drop : {0.0f, kUnderClearance}) {
             const Vec3 ray =
                 Vec3(std::sin(heading + side), 0, std::cos(heading + side)) * distance - Vec3(0, drop, 0);
             const float length = glm::length(ray);
-            const std::optional<RaycastHit> hit = Physics::raycast(aircraft.position(), ray / length, length);
+            const std::optional<RaycastHit> hit = rays.raycast(aircraft.position(), ray / length, length);
             if (hit && hit->collider && !isPartOf(hit->collider->transform(), aircraft)) return true;
         }
     }

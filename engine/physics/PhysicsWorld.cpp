@@ -326,7 +326,7 @@ void PhysicsWorld::syncCollider(std::size_t index) {
     if (e.built && !e.body && e.hierarchyEpoch == Transform::hierarchyEpoch() &&
         e.bodiesEpoch == bodiesEpoch_ && c->enabled() &&
         (activityStill_ || c->gameObject().activeInHierarchy()) &&
-        (posesStill_ || e.transform->poseStamp() == e.poseStamp) && shapeKeyOf(*c, e.key.scale) == e.key)
+        (posesStill_ || e.transform->poseStamp() == e.poseStamp) && keepsShapeKey(*c, e.key))
         return;
     GameObject& object = c->gameObject();
     if (!c->enabled() || !object.activeInHierarchy()) {
@@ -830,7 +830,7 @@ void PhysicsWorld::sweepCollider(BodyEntry& b, ColliderEntry& e) {
 // Queries ----------------------------------------------------------------------------------------
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                                bool hitTriggers) {
+                                                bool hitTriggers, bool syncFirst) {
     if (!isFinite(origin) || !isFinite(direction) || std::isnan(maxDistance)) {
         Log::error("PHYSICS: raycast needs a finite origin, direction and distance");
         return std::nullopt;
@@ -841,7 +841,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
         return std::nullopt;
     }
     if (!(maxDistance > 0)) return std::nullopt;
-    sync();
+    if (syncFirst) sync();
     const Vec3 dir = direction / length;
     // An endless ray ends where the world does, so its far end keeps float precision.
     btVector3 lo, hi;

@@ -28,8 +28,9 @@ class PhysicsWorld : private GapMeter {
     void sync();
     /// One fixed step: sync, simulate, write poses back, deliver contact events.
     void step(float dt);
+    /// `sync` false: the caller knows nothing changed since the last sync (RayBurst).
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                      bool hitTriggers);
+                                      bool hitTriggers, bool sync = true);
     /// Drops every entry and Bullet object, without events.
     void clear();
 

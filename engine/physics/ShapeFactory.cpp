@@ -206,6 +206,37 @@ ShapeKey shapeKeyOf(const Collider& c, const Vec3& scale) {
     return k;
 }
 
+// The fields shapeKeyOf fills for each kind; those it leaves at their defaults match already.
+bool keepsShapeKey(const Collider& c, const ShapeKey& k) {
+    if (c.kind() != k.kind || c.isTrigger != k.trigger) return false;
+    switch (c.kind()) {
+        case ColliderKind::Box: {
+            const auto& b = static_cast<const BoxCollider&>(c);
+            return b.center == k.center && Vec4(b.size, 0) == k.params;
+        }
+        case ColliderKind::Sphere: {
+            const auto& sp = static_cast<const SphereCollider&>(c);
+            return sp.center == k.center && sp.radius == k.params.x;
+        }
+        case ColliderKind::Capsule: {
+            const auto& cap = static_cast<const CapsuleCollider&>(c);
+            return cap.center == k.center && Vec4(cap.radius, cap.height, 0, 0) == k.params &&
+                   cap.direction == k.variant;
+        }
+        case ColliderKind::Terrain: {
+            const auto& t = static_cast<const TerrainCollider&>(c);
+            return Vec4(t.size, 0) == k.params && t.resolution == k.resolution &&
+                   t.heights.size() == k.count0 && t.version() == k.version;
+        }
+        case ColliderKind::Mesh: {
+            const auto& m = static_cast<const MeshCollider&>(c);
+            return int(m.shape) == k.variant && Vec4(m.size, 0) == k.params &&
+                   m.vertices.size() == k.count0 && m.indices.size() == k.count1 && m.version() == k.version;
+        }
+    }
+    return false;
+}
+
 ShapeProblem checkShape(const Collider& c, const Vec3& signedScale, bool onBody) {
     const Vec3 s = absScale(signedScale);
     if (!positive(s) || !isFinite(s)) return ShapeProblem::Scale;

@@ -28,6 +28,9 @@ struct ShapeKey {
 };
 
 ShapeKey shapeKeyOf(const Collider& c, const Vec3& scale);
+/// shapeKeyOf(c, k.scale) == k for a key shapeKeyOf made, without building one: the check every
+/// still collider takes before each ray.
+bool keepsShapeKey(const Collider& c, const ShapeKey& k);
 
 enum class ShapeProblem {
     None,

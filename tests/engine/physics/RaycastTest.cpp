@@ -1,6 +1,7 @@
 // Ray casts: what lies under the aircraft, and what a ray must not see.
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -188,6 +189,7 @@ struct ChangeCase {
     const char* name;
     std::function<void(GameObject* shelf, GameObject* stand)> change;
     float top;  // where the second ray meets the first solid: -100 for nothing
+    ColliderKind shelfShape = ColliderKind::Box;  // each kind with its top at 1.5 before the change
 };
 
 TEST_F(RaycastTest, ARayBetweenChangesSeesEachAtOnce) {
@@ -211,13 +213,27 @@ TEST_F(RaycastTest, ARayBetweenChangesSeesEachAtOnce) {
          2.5f},
         {"its centre moves",
          [](GameObject* shelf, GameObject*) { shelf->getComponent<BoxCollider>()->center.y = 2; }, 3.5f},
+        {"a ball grows",
+         [](GameObject* shelf, GameObject*) { shelf->getComponent<SphereCollider>()->radius = 1; }, 2,
+         ColliderKind::Sphere},
+        {"a capsule grows",
+         [](GameObject* shelf, GameObject*) { shelf->getComponent<CapsuleCollider>()->height = 3; }, 2.5f,
+         ColliderKind::Capsule},
+        {"a capsule thickens",
+         [](GameObject* shelf, GameObject*) { shelf->getComponent<CapsuleCollider>()->radius = 0.75f; },
+         1.75f, ColliderKind::Capsule},
     };
     for (const ChangeCase& c : cases) {
         Runtime::startApplication();
         ground();
         GameObject* stand = object("Stand", {0, 0, 0});
         GameObject* shelf = object("Shelf", {0, 1, 0}, stand);
-        box(shelf, {2, 1, 2});
+        if (c.shelfShape == ColliderKind::Box) box(shelf, {2, 1, 2});
+        if (c.shelfShape == ColliderKind::Sphere) shelf->addComponent<SphereCollider>();
+        if (c.shelfShape == ColliderKind::Capsule) {
+            auto* capsule = shelf->addComponent<CapsuleCollider>();
+            capsule->height = 1;
+        }
         const auto topAt = [] {
             auto hit = Physics::raycast({0, 20, 0}, {0, -1, 0});
             return hit ? hit->point.y : -100.0f;
@@ -227,6 +243,35 @@ TEST_F(RaycastTest, ARayBetweenChangesSeesEachAtOnce) {
         c.change(shelf, stand);
         EXPECT_NEAR(topAt(), c.top, 1e-3f) << c.name;
     }
+}
+
+// A burst of rays with nothing changing between them meets what as many single rays meet, the
+// world as it is at its first ray included.
+TEST_F(RaycastTest, ABurstOfRaysMeetsWhatSingleRaysMeet) {
+    ground();
+    boxObject("Low", {0, 1, 0}, {2, 2, 2});
+    GameObject* tall = boxObject("Tall", {6, 0, 0}, {2, 2, 2});
+    tall->transform().setPosition({6, 4, 0});  // moved since the last sync: the burst's first ray sees it
+    struct Ray {
+        Vec3 origin, direction;
+        float maxDistance;
+    };
+    const Ray rays[] = {{{0, 20, 0}, {0, -1, 0}, 100},
+                        {{6, 20, 0}, {0, -1, 0}, 100},
+                        {{-20, 1, 0}, {1, 0, 0}, 100},
+                        {{-20, 1, 0}, {1, 0, 0}, 5},
+                        {{20, 4, 0}, {-1, 0, 0}, 100}};
+    RayBurst burst;
+    std::vector<std::optional<RaycastHit>> inBurst;
+    for (const Ray& r : rays) inBurst.push_back(burst.raycast(r.origin, r.direction, r.maxDistance));
+    for (std::size_t i = 0; i < inBurst.size(); ++i) {
+        const auto single = Physics::raycast(rays[i].origin, rays[i].direction, rays[i].maxDistance);
+        ASSERT_EQ(inBurst[i].has_value(), single.has_value()) << "ray " << i;
+        if (!single) continue;
+        EXPECT_EQ(inBurst[i]->collider, single->collider) << "ray " << i;
+        EXPECT_NEAR(inBurst[i]->distance, single->distance, 1e-4f) << "ray " << i;
+    }
+    EXPECT_NEAR(RayBurst().raycast({6, 20, 0}, {0, -1, 0})->point.y, 5, 1e-3f);
 }
 
 TEST_F(RaycastTest, ABadRayIsAnErrorAndHitsNothing) {
