@@ -27,6 +27,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiScreen.h"
 
 namespace sky {
 namespace {
@@ -67,6 +68,8 @@ struct Page {
         input.sdl().setWindowSize(ww, wh, pw, ph);
         painter.setDrawableSize(pw, ph);
         Screen::setSize(pw, ph);
+        // The menus and the HUD scale with the canvas, which is a phone's whole screen.
+        UiScreen::setSize(pw, ph);
     }
 
     bool adTakes(const SDL_Event& e) {

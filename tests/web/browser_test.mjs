@@ -112,6 +112,27 @@ async function tap(page, path) {
     return "";
 }
 
+// The aircraft's commanded bank in degrees (z of HeliController.rot), from the check's own words.
+function bank(page) {
+    return page.evaluate(() => {
+        const answer = JSON.parse(Module.ccall("skyroute_check", "string", ["string"],
+            [JSON.stringify({ field: { "HeliController.rot": null } })]));
+        const value = /is (\[[^\]]*\])/.exec(answer.details);
+        return value ? JSON.parse(value[1])[2] : NaN;
+    });
+}
+
+// A devicemotion event as a phone held sideways sends it (screen angle 0 here, m/s², the force that
+// holds the device up): the game then reads gravity `right` g to the right, held at the rest pose or
+// tipped back to ask for the nose up.
+function motion(page, right, noseUp) {
+    return page.evaluate((x, up) => {
+        const g = 9.80665, read = [x, -0.95, up ? 0.3 : -0.34];
+        window.dispatchEvent(new DeviceMotionEvent("devicemotion", { interval: 16,
+            accelerationIncludingGravity: { x: -read[0] * g, y: -read[1] * g, z: -read[2] * g } }));
+    }, right, noseUp);
+}
+
 const scriptQuery = (file) => `?script=/scenarios/${file}&pace=fast`;
 async function scriptRuns(page, log) {
     await page.waitForFunction(() => window.Module && Module.skyrouteStatus !== undefined, { polling: 500, timeout: 900000 });
@@ -141,6 +162,25 @@ const cases = [
             if (why) return `after tapping ${widget}: ${why}`;
         }
         return "";
+    } },
+    { name: "a device-motion reading steers the aircraft", query: "?scene=Levl1_Final&autopilot", check: async (page) => {
+        await started(page);
+        // The autopilot takes off; the bank answers the controls only in the air.
+        const why = await until(page, { field: { "HeliController.heightVal": { min: 12 } } }, 240);
+        if (why) return why;
+        await page.evaluate(() => Module._skyroute_autopilot(0));
+        // Nose up throughout, so the aircraft stays in the air while it rolls.
+        await motion(page, 0, true);
+        await pause(1000);
+        const level = await bank(page);
+        await motion(page, 0.5, true);
+        await pause(1000);
+        const right = await bank(page);
+        await motion(page, -0.5, true);
+        await pause(2000);
+        const left = await bank(page);
+        // Steering right rolls the aircraft's z angle negative, steering left positive.
+        return right < level - 5 && left > right + 10 ? "" : `bank level ${level}, right ${right}, left ${left}`;
     } },
     { name: "a reload keeps the stored progress", query: scriptQuery("levl1_complete.json"), check: async (page, log) => {
         const why = await scriptRuns(page, log);
