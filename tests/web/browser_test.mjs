@@ -122,6 +122,16 @@ function bank(page) {
     });
 }
 
+// The bank once `ok` holds of it, or as it is after `seconds`.
+async function bankUntil(page, ok, seconds) {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+        const b = await bank(page);
+        if (ok(b) || Date.now() > end) return b;
+        await pause(100);
+    }
+}
+
 // A devicemotion event as a phone held sideways sends it (screen angle 0 here, m/s², the force that
 // holds the device up): the game then reads gravity `right` g to the right, held at the rest pose or
 // tipped back to ask for the nose up.
@@ -173,12 +183,12 @@ const cases = [
         await motion(page, 0, true);
         await pause(1000);
         const level = await bank(page);
+        // A loaded machine draws few frames a second, and the game's clock then runs slower than
+        // the wall's: wait for the bank, not for a time.
         await motion(page, 0.5, true);
-        await pause(1000);
-        const right = await bank(page);
+        const right = await bankUntil(page, (b) => b < level - 5, 30);
         await motion(page, -0.5, true);
-        await pause(2000);
-        const left = await bank(page);
+        const left = await bankUntil(page, (b) => b > right + 10, 30);
         // Steering right rolls the aircraft's z angle negative, steering left positive.
         return right < level - 5 && left > right + 10 ? "" : `bank level ${level}, right ${right}, left ${left}`;
     } },
