@@ -12,6 +12,7 @@
 #include "app/ObjectLookup.h"
 #include "app/UiDriver.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiScreen.h"
 
 namespace sky {
 namespace {
@@ -65,7 +66,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* skyroute_locate(const char* path) {
     } else if (const UiResult<Vec2> centre = ui->centreOf(*found.object); !centre.value) {
         out = {{"error", centre.error}};
     } else {
-        out = {{"x", centre.value->x}, {"y", centre.value->y}};
+        // The UI counts rows from the bottom, the page from the top.
+        out = {{"x", centre.value->x}, {"y", float(UiScreen::height()) - centre.value->y}};
     }
     answer = out.dump();
     return answer.c_str();

@@ -159,12 +159,18 @@ const cases = [
     } },
     ...["menu_journey.json", "levl1_complete.json"].map((file) => ({
         name: `scenario ${file} runs in the page`, query: scriptQuery(file), check: scriptRuns })),
-    { name: "taps open the main menu's panels", query: "?scene=MainMenu", viewport: sharpPhone, check: async (page) => {
+    // Widgets far from the screen's middle row too (Back at the bottom, M1 at the top): a finger is
+    // counted from the top and the UI from the bottom.
+    { name: "taps open the main menu's panels, go back and pick a mission", query: "?scene=MainMenu", viewport: sharpPhone, check: async (page) => {
         await started(page);
         let why = await until(page, { scene: "MainMenu", active: { "Canvas/Title": true } }, 30);
+        const modes = { active: { "Canvas/Modes": true, "Canvas/Title": false } };
         const steps = [
-            ["Canvas/Title/PlayBtn", { active: { "Canvas/Modes": true, "Canvas/Title": false } }],
+            ["Canvas/Title/PlayBtn", modes],
+            ["Canvas/Modes/Back", { active: { "Canvas/Modes": false, "Canvas/Title": true } }],
+            ["Canvas/Title/PlayBtn", modes],
             ["Canvas/Modes/MissionsBtn", { active: { "Canvas/Modes": false, "Canvas/Missions": true }, prefs: { ModeSelection: 2 } }],
+            ["Canvas/Missions/M1", { active: { "Canvas/Missions/Play": true }, log: "Select Level Name is  1------- Missions_mode" }],
         ];
         for (const [widget, then] of steps) {
             await pause(500);  // as a player looks at the panel before tapping
