@@ -1,9 +1,9 @@
 #pragma once
 // The page's files that outlive a visit (preferences, the device id) kept in the browser's local
 // storage, one storage entry per file. The game writes its files in the page's in-memory file system
-// as on the desktop (temporary file, then rename); each changed file is then copied into its entry
-// with one setItem, which the browser applies whole, so a reload finds the old or the new file,
-// never a torn one.
+// as on the desktop (temporary file, then rename); each changed file is then copied, in base64
+// (StoredText.h), into its entry with one setItem, which the browser applies whole, so a reload
+// finds the old or the new file, never a torn one.
 #include <sys/stat.h>
 
 #include <array>

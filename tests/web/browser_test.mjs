@@ -20,8 +20,9 @@ function serve() {
         // Relative folders from the command line are resolved first, or no file would be inside them.
         const top = path.resolve(root), file = path.resolve(top, decodeURIComponent(rest));
         if (!file.startsWith(top + path.sep) || !fs.statSync(file, { throwIfNoEntry: false })?.isFile()) {
-            res.writeHead(404);
-            res.end();
+            // With a body of its own, so the browser shows this document (with its own storage) and not an error page.
+            res.writeHead(404, { "Content-Type": "text/plain" });
+            res.end("not found\n");
             return;
         }
         res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
@@ -205,6 +206,28 @@ const cases = [
         await started(page);
         return until(page, { scene: "MainMenu", prefs: { NewLevels: 2, p_Cash: 1000 },
                              text: { "Canvas/CashBadge/Coins": "1000" } }, 30);
+    } },
+    // Bytes that are not UTF-8 text, in a file the menu never reads, so nothing rewrites it first.
+    { name: "a stored file keeps its bytes exactly over a reload", query: "?scene=MainMenu", check: async (page) => {
+        await started(page);
+        const file = "/data/skyroute/device_id";
+        const bytes = [0xff, 0x00, 0xc3, 0x28, 0x80, 0xed, 0xa0, 0x80, 0x41, 0xfe, 0x0a];
+        await page.evaluate((f, b) => Module.FS.writeFile(f, new Uint8Array(b)), file, bytes);
+        await page.waitForFunction(() => localStorage.getItem("skyroute:base64:device_id") !== null, { polling: 100, timeout: 10000 });
+        await page.reload();
+        await started(page);
+        const got = await page.evaluate((f) => Array.from(Module.FS.readFile(f)), file);
+        return JSON.stringify(got) === JSON.stringify(bytes) ? "" : `stored ${JSON.stringify(bytes)}, read back ${JSON.stringify(got)}`;
+    } },
+    { name: "a file an earlier build stored as text is read", query: "?scene=MainMenu", check: async (page) => {
+        // Written from a page of the site without the game, which would store its own files on leaving.
+        const game = page.url();
+        await page.goto(new URL("/no-game-here", game).href);
+        const text = '{"NewLevels": 3, "p_Cash": 700}\n';
+        await page.evaluate((t) => { localStorage.clear(); localStorage.setItem("skyroute:prefs.json", t); }, text);
+        await page.goto(game);
+        await started(page);
+        return until(page, { prefs: { NewLevels: 3, p_Cash: 700 } }, 10);
     } },
 ];
 
