@@ -133,14 +133,18 @@ async function bankUntil(page, ok, seconds) {
     }
 }
 
-// A devicemotion event as a phone held sideways sends it (screen angle 0 here, m/s², the force that
-// holds the device up): the game then reads gravity `right` g to the right, held at the rest pose or
-// tipped back to ask for the nose up.
+// A devicemotion event as a phone held sideways sends it (m/s², the force that holds the device up,
+// in the axes of the device's portrait screen): the game then reads gravity `right` g to the right
+// of the screen as the player sees it, held at the rest pose or tipped back to ask for the nose up.
+// A landscape viewport turns the screen a quarter (angle 90), so the reading is turned back by it.
 function motion(page, right, noseUp) {
     return page.evaluate((x, up) => {
-        const g = 9.80665, read = [x, -0.95, up ? 0.3 : -0.34];
+        const g = 9.80665, seen = [x, -0.95, up ? 0.3 : -0.34];
+        const turn = (screen.orientation ? screen.orientation.angle : 0) * Math.PI / 180;
+        const c = Math.round(Math.cos(turn)), s = Math.round(Math.sin(turn));
+        const device = [seen[0] * c + seen[1] * s, -seen[0] * s + seen[1] * c, seen[2]];
         window.dispatchEvent(new DeviceMotionEvent("devicemotion", { interval: 16,
-            accelerationIncludingGravity: { x: -read[0] * g, y: -read[1] * g, z: -read[2] * g } }));
+            accelerationIncludingGravity: { x: -device[0] * g, y: -device[1] * g, z: -device[2] * g } }));
     }, right, noseUp);
 }
 
