@@ -23,7 +23,7 @@ struct PendingDestroy {
 struct State {
     State() {
         objects.reserve(4096);
-        for (auto* list : {&behaviours, &unstarted, &updaters, &lateUpdaters, &guiDrawers})
+        for (auto* list : {&behaviours, &unstarted, &updaters, &lateUpdaters, &guiDrawers, &scratch})
             list->reserve(4096);
         newBehaviours.reserve(256);
         destroys.reserve(256);
@@ -32,6 +32,7 @@ struct State {
     std::vector<Behaviour*> behaviours;  // sorted by (execution order, creation)
     // The same order: those not started yet, and those whose class has each per-frame hook.
     std::vector<Behaviour*> unstarted, updaters, lateUpdaters, guiDrawers;
+    std::vector<Behaviour*> scratch;        // where new arrivals are merged into one of those lists
     std::vector<Behaviour*> newBehaviours;  // made since the last start phase
     std::vector<PendingDestroy> destroys;
     std::vector<FrameService*> services;
@@ -312,19 +313,29 @@ void Runtime::frame(float unscaledDt) {
 
     // Start: behaviours made since the last start join the ordered list first.
     st.phase = FramePhase::Start;
-    const auto insertOrdered = [](std::vector<Behaviour*>& list, Behaviour* b) {
-        auto at = std::upper_bound(list.begin(), list.end(), b, [](Behaviour* x, Behaviour* y) {
+    if (!st.newBehaviours.empty()) {
+        const auto before = [](const Behaviour* x, const Behaviour* y) {
             return runsBefore(x, y, x->creationSeq_, y->creationSeq_);
-        });
-        list.insert(at, b);
-    };
-    for (Behaviour* b : st.newBehaviours) {
-        insertOrdered(st.behaviours, b);
-        if (!b->started_) insertOrdered(st.unstarted, b);
-        const TypeInfo* type = b->type();
-        if (!type || type->hasUpdate()) insertOrdered(st.updaters, b);
-        if (!type || type->hasLateUpdate()) insertOrdered(st.lateUpdaters, b);
-        if (!type || type->hasOnGui()) insertOrdered(st.guiDrawers, b);
+        };
+        // One merge per list through a kept buffer: no allocation, and no shifting of the list per arrival.
+        const auto mergeInto = [&](std::vector<Behaviour*>& list, auto&& wanted) {
+            st.scratch.clear();
+            auto at = list.begin();
+            for (Behaviour* b : st.newBehaviours) {
+                if (!wanted(b)) continue;
+                while (at != list.end() && !before(b, *at)) st.scratch.push_back(*at++);
+                st.scratch.push_back(b);
+            }
+            st.scratch.insert(st.scratch.end(), at, list.end());
+            list.swap(st.scratch);
+        };
+        std::sort(st.newBehaviours.begin(), st.newBehaviours.end(), before);
+        mergeInto(st.behaviours, [](const Behaviour*) { return true; });
+        mergeInto(st.unstarted, [](const Behaviour* b) { return !b->started_; });
+        mergeInto(st.updaters, [](const Behaviour* b) { return !b->type() || b->type()->hasUpdate(); });
+        mergeInto(st.lateUpdaters,
+                  [](const Behaviour* b) { return !b->type() || b->type()->hasLateUpdate(); });
+        mergeInto(st.guiDrawers, [](const Behaviour* b) { return !b->type() || b->type()->hasOnGui(); });
     }
     st.newBehaviours.clear();
     bool startedAny = false;
