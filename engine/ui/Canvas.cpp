@@ -14,6 +14,7 @@ namespace {
 float computeScale(CanvasScaleMode mode, Vec2 screen, Vec2 reference, float match, float factor) {
     if (mode == CanvasScaleMode::ConstantPixelSize) return factor > 0 ? factor : 1.0f;
     if (reference.x <= 0 || reference.y <= 0) return 1.0f;
+    if (mode == CanvasScaleMode::ScaleToFit) return std::min(screen.x / reference.x, screen.y / reference.y);
     // Blending in log space keeps the result symmetric: 2× wider and 2× lower averages to 1, not 1.25.
     const float logWidth = std::log2(screen.x / reference.x);
     const float logHeight = std::log2(screen.y / reference.y);

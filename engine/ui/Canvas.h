@@ -19,10 +19,10 @@ class Canvas final : public Behaviour {
     static std::span<Canvas* const> live();
 
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
-    /// The screen size the layout was made for (scaleWithScreenSize).
+    /// The screen size the layout was made for (scaleWithScreenSize, scaleToFit).
     Vec2 referenceResolution{1280, 720};
     /// 0 scales with the width, 1 with the height, between blends the two (in log space, so a screen
-    /// twice as wide and half as high keeps scale 1 at 0.5).
+    /// twice as wide and half as high keeps scale 1 at 0.5). scaleWithScreenSize only.
     float matchWidthOrHeight = 0;
     /// Pixels per unit (constantPixelSize).
     float scaleFactor = 1;

@@ -8,8 +8,9 @@
 
 namespace sky {
 
-/// How a canvas turns its units into pixels.
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+/// How a canvas turns its units into pixels. ScaleToFit keeps the whole reference layout on screen
+/// whatever the shape: by the height on screens wider than the reference, by the width on narrower.
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ScaleToFit };
 
 /// An image drawn whole, or only the part given by its fill amount.
 enum class ImageType { Simple, Filled };
@@ -37,7 +38,8 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 
 template <>
 struct EnumNames<CanvasScaleMode> {
-    static constexpr std::array<std::string_view, 2> names = {"constantPixelSize", "scaleWithScreenSize"};
+    static constexpr std::array<std::string_view, 3> names = {"constantPixelSize", "scaleWithScreenSize",
+                                                              "scaleToFit"};
     static constexpr bool ignoreCase = true;
 };
 template <>

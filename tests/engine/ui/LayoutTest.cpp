@@ -49,6 +49,11 @@ TEST_F(LayoutTest, CanvasScalesFromItsReferenceResolution) {
          {2560, 360},
          1.41421f},
         {"constant pixel size", CanvasScaleMode::ConstantPixelSize, {1280, 720}, 0, 2, {1920, 1080}, 2},
+        // A phone held sideways (19.5:9) fits by its height, a 4:3 tablet by its width; the match is
+        // not read.
+        {"fit, wide phone", CanvasScaleMode::ScaleToFit, {1280, 720}, 0, 1, {2532, 1170}, 1.625f},
+        {"fit, tablet", CanvasScaleMode::ScaleToFit, {1280, 720}, 1, 1, {1024, 768}, 0.8f},
+        {"fit, the reference shape", CanvasScaleMode::ScaleToFit, {1280, 720}, 0.5f, 1, {1920, 1080}, 1.5f},
     };
     for (const Case& c : cases) {
         UiScreen::setSize(int(c.screen.x), int(c.screen.y));
