@@ -260,6 +260,8 @@ void HeliController::start() {
 
 void HeliController::copyUpButton() {
     GameObject* copy = instantiate(*upButton, upButton->transform().parent());
+    // A name of its own keeps "Upbtn" naming the one live button, for lookups and the retry below.
+    if (copy) copy->setName(upButton->name() + "(Clone)");
     upButton1 = copy;
     trigger = copy ? copy->getComponent<EventTrigger>() : nullptr;
 }

@@ -54,6 +54,10 @@ TEST_F(HeliFlight, StartPreparesTheFlight) {
     EXPECT_EQ(heli->upButton1->transform().parent(), &object("HUD")->transform());
     EXPECT_EQ(heli->upButton1->getComponent<EventTrigger>(), nullptr);
     EXPECT_NE(heli->upButton->getComponent<EventTrigger>(), nullptr);
+    EXPECT_EQ(heli->upButton1->name(), "Upbtn(Clone)");
+    int named = 0;
+    for (const auto& o : Runtime::objects()) named += o->name() == "Upbtn";
+    EXPECT_EQ(named, 1) << "the name stays unique to the live button";
 
     // The scheduled calls of the start.
     EXPECT_FALSE(heli->rig);
