@@ -232,6 +232,7 @@ SceneRenderer::Pass* SceneRenderer::usePass(Variant variant) {
 
 void SceneRenderer::render(int width, int height, float time) {
     scene_.collect();
+    waterCuts_.update(scene_.meshes(), [this](const MeshDraw& draw) { return opaque(draw); });
     ++frame_;
     glEnable(GL_SCISSOR_TEST);
     for (const Camera* camera : scene_.cameras()) drawCamera(*camera, width, height, time);
@@ -402,6 +403,14 @@ void SceneRenderer::drawMesh(const MeshDraw& draw, const GpuMesh& gpu, float tim
     if (stats_) stats_->draw(gpu.indexCount / 3);
 }
 
+bool SceneRenderer::opaque(const MeshDraw& draw) const {
+    const PropertyValue* color = scene_.findValue(draw, ids_.color);
+    float alpha = color ? color->color.a : 1.0f;
+    for (const Vertex& v : draw.mesh->vertices()) alpha = std::min(alpha, v.color.a);
+    const MaterialTexture* texture = mainTexture(draw);
+    return alpha >= 0.5f && !(texture && textures_->cutsOut(texture->path));
+}
+
 const MaterialTexture* SceneRenderer::mainTexture(const MeshDraw& draw) const {
     const MaterialTexture* texture = nullptr;
     if (draw.material)
@@ -487,15 +496,17 @@ void SceneRenderer::drawMeshes(const Camera& camera, const glm::mat4& viewProj, 
     order_.clear();
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         const MeshDraw& draw = meshes[i];
-        if (!draw.mesh || !camera.drawsLayer(draw.layer) || draw.mesh->indices().empty()) continue;
-        const Sphere bounds = worldSphere(draw.mesh->bounds(), draw.world);
+        if (!draw.mesh || !camera.drawsLayer(draw.layer)) continue;
+        const Mesh& mesh = *waterCuts_.meshFor(draw);
+        if (mesh.indices().empty()) continue;
+        const Sphere bounds = worldSphere(mesh.bounds(), draw.world);
         if (bounds.radius < minRadius) continue;
         if (frustum.intersects(bounds)) order_.push_back(drawKeyOf(bounds, eye, std::uint32_t(i)));
     }
     sortFrontToBack(order_);
     for (const DrawKey& key : order_) {
         const MeshDraw& draw = meshes[key.index];
-        drawMesh(draw, meshes_.get(*draw.mesh), time);
+        drawMesh(draw, meshes_.get(*waterCuts_.meshFor(draw)), time);
     }
     glBindVertexArray(0);
 }

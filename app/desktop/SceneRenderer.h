@@ -18,6 +18,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/PropertyNames.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/WaterCuts.h"
 
 namespace sky {
 
@@ -81,6 +82,8 @@ class SceneRenderer {
     void drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time, float minRadius);
     void drawMesh(const MeshDraw& draw, const GpuMesh& gpu, float time);
     const MaterialTexture* mainTexture(const MeshDraw& draw) const;
+    /// Whether a mesh draw hides what is behind it: drawn without cutting texels out.
+    bool opaque(const MeshDraw& draw) const;
     bool buildPass(Variant variant, std::string& error);
     /// The pass in use with this camera's uniforms; nullptr when its shader does not build.
     Pass* usePass(Variant variant);
@@ -91,6 +94,7 @@ class SceneRenderer {
 
     RenderScene scene_;
     MeshCache meshes_;
+    WaterCuts waterCuts_;
     std::array<Pass, 3> passes_;
     Pass* current_ = nullptr;
     std::uint32_t cameraSerial_ = 0;
