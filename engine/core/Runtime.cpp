@@ -301,6 +301,40 @@ void forEachService(State& st, Fn&& fn) {
     }
 }
 
+// Behaviours made since the last start phase join the ordered lists: one merge per list through a
+// kept buffer, so no allocation and no shifting of a list per arrival.
+void Runtime::joinNewBehaviours() {
+    State& st = s();
+    if (st.newBehaviours.empty()) return;
+    const auto before = [](const Behaviour* x, const Behaviour* y) {
+        return runsBefore(x, y, x->creationSeq_, y->creationSeq_);
+    };
+    const auto mergeInto = [&](std::vector<Behaviour*>& list, auto&& wanted) {
+        st.scratch.clear();
+        auto at = list.begin();
+        for (Behaviour* b : st.newBehaviours) {
+            if (!wanted(b)) continue;
+            while (at != list.end() && !before(b, *at)) st.scratch.push_back(*at++);
+            st.scratch.push_back(b);
+        }
+        st.scratch.insert(st.scratch.end(), at, list.end());
+        list.swap(st.scratch);
+    };
+    std::sort(st.newBehaviours.begin(), st.newBehaviours.end(), before);
+    mergeInto(st.behaviours, [](const Behaviour*) { return true; });
+    mergeInto(st.unstarted, [](const Behaviour* b) { return !b->started_; });
+    mergeInto(st.updaters, [](const Behaviour* b) { return !b->type() || b->type()->hasUpdate(); });
+    mergeInto(st.lateUpdaters, [](const Behaviour* b) { return !b->type() || b->type()->hasLateUpdate(); });
+    mergeInto(st.guiDrawers, [](const Behaviour* b) { return !b->type() || b->type()->hasOnGui(); });
+    st.newBehaviours.clear();
+}
+
+void Runtime::sceneLoaded() {
+    State& st = s();
+    joinNewBehaviours();
+    forEachService(st, [](FrameService& svc) { svc.sceneLoaded(); });
+}
+
 void Runtime::frame(float unscaledDt) {
     State& st = s();
     Time::beginFrame(unscaledDt);
@@ -313,31 +347,7 @@ void Runtime::frame(float unscaledDt) {
 
     // Start: behaviours made since the last start join the ordered list first.
     st.phase = FramePhase::Start;
-    if (!st.newBehaviours.empty()) {
-        const auto before = [](const Behaviour* x, const Behaviour* y) {
-            return runsBefore(x, y, x->creationSeq_, y->creationSeq_);
-        };
-        // One merge per list through a kept buffer: no allocation, and no shifting of the list per arrival.
-        const auto mergeInto = [&](std::vector<Behaviour*>& list, auto&& wanted) {
-            st.scratch.clear();
-            auto at = list.begin();
-            for (Behaviour* b : st.newBehaviours) {
-                if (!wanted(b)) continue;
-                while (at != list.end() && !before(b, *at)) st.scratch.push_back(*at++);
-                st.scratch.push_back(b);
-            }
-            st.scratch.insert(st.scratch.end(), at, list.end());
-            list.swap(st.scratch);
-        };
-        std::sort(st.newBehaviours.begin(), st.newBehaviours.end(), before);
-        mergeInto(st.behaviours, [](const Behaviour*) { return true; });
-        mergeInto(st.unstarted, [](const Behaviour* b) { return !b->started_; });
-        mergeInto(st.updaters, [](const Behaviour* b) { return !b->type() || b->type()->hasUpdate(); });
-        mergeInto(st.lateUpdaters,
-                  [](const Behaviour* b) { return !b->type() || b->type()->hasLateUpdate(); });
-        mergeInto(st.guiDrawers, [](const Behaviour* b) { return !b->type() || b->type()->hasOnGui(); });
-    }
-    st.newBehaviours.clear();
+    joinNewBehaviours();
     bool startedAny = false;
     for (std::size_t i = 0; i < st.unstarted.size(); ++i) {
         Behaviour* b = st.unstarted[i];

@@ -46,6 +46,10 @@ class FrameService {
     virtual void sceneChange() {}
     virtual void sampleInput(float /*unscaledDt*/) {}
     virtual void physicsStep(float /*fixedDt*/) {}
+    /// A scene has loaded: its objects are awake and enabled, none has started. Called in the
+    /// SceneChange phase or, for a load outside the frame, at once; work done here is work the first
+    /// frame of the scene does not pay for.
+    virtual void sceneLoaded() {}
     virtual void beforeUpdate() {}
     virtual void afterCalls() {}
     virtual void render() {}
@@ -76,6 +80,10 @@ class Runtime {
     static bool onFreshStart(void (*reset)());
     /// Destroys every object at once (no hooks for objects never awoken).
     static void clear();
+
+    /// The scene loader's last word on a load: the new behaviours join the frame's ordered lists and
+    /// every service's sceneLoaded() runs (the physics world builds the new colliders).
+    static void sceneLoaded();
 
     /// Runs one frame of the given real duration in seconds.
     static void frame(float unscaledDt);
@@ -111,6 +119,7 @@ class Runtime {
     friend class Behaviour;
     static void adopt(std::unique_ptr<GameObject> object);
     static void registerBehaviour(Behaviour& b);
+    static void joinNewBehaviours();
     static void destroyNow(GameObject& object);
     static void destroyComponentNow(Component& component);
     static bool isLive(const Behaviour* b);

@@ -21,6 +21,10 @@ void Physics::physicsStep(float fixedDt) {
     world_->step(fixedDt);
 }
 
+void Physics::sceneLoaded() {
+    world_->sync();
+}
+
 void Physics::reset() {
     world_->clear();
 }

@@ -51,6 +51,8 @@ class Physics final : public FrameService {
     static Vec3 gravity() { return {0, -9.81f, 0}; }
 
     void physicsStep(float fixedDt) override;
+    /// Builds the new scene's colliders and bodies now rather than at its first ray or step.
+    void sceneLoaded() override;
     /// Drops every body and collider of the world (application start).
     void reset();
 

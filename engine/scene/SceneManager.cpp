@@ -99,6 +99,7 @@ bool replaceScene(const Json& doc, const std::string& label, SceneInfo& info, st
     if (info.name.empty()) info.name = docName;
     info.handle = fresh;
     managerState().current = info;
+    Runtime::sceneLoaded();
     return true;
 }
 

@@ -1,5 +1,7 @@
 // Scene changes through the frame: when they happen, what survives them, and what a failed or
 // unknown load leaves.
+#include <algorithm>
+
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace sky::test {
@@ -219,6 +221,42 @@ TEST_F(SceneManagerTest, ListenersRunAfterEachChange) {
     std::string error;
     ASSERT_TRUE(SceneManager::loadNow("Hangar", error)) << error;
     EXPECT_EQ(seen, (std::vector<std::string>{"Runway", "strip", "Hangar", "no strip"}));
+}
+
+// Services prepare for a scene once it is complete: after every awake and onEnable of the new
+// objects, before any start, and only for loads that put a scene in place.
+TEST_F(SceneManagerTest, ServicesHearEachCompletedLoadBeforeAnyStart) {
+    struct Preparer final : FrameService {
+        void sceneLoaded() override { events().push_back("prepared:" + SceneManager::activeScene().name); }
+    } preparer;
+    Runtime::addService(&preparer);
+    SceneManager::load("Runway");
+    frame();
+    SceneManager::load("Broken");
+    frame();
+    auto op = SceneManager::loadAsync("Hangar");
+    frame();
+    EXPECT_FALSE(op->isDone());
+    frame();
+    std::string error;
+    EXPECT_FALSE(SceneManager::loadNow("Missing", error));
+    Runtime::removeService(&preparer);
+    const Events heard = takeEvents();
+    const Events prepared = [&] {
+        Events only;
+        for (const std::string& e : heard)
+            if (e.starts_with("prepared:")) only.push_back(e);
+        return only;
+    }();
+    EXPECT_EQ(prepared, (Events{"prepared:Runway", "prepared:Hangar"}));
+    const auto index = [&](const std::string& e) {
+        const auto at = std::find(heard.begin(), heard.end(), e);
+        EXPECT_NE(at, heard.end()) << e;
+        return at - heard.begin();
+    };
+    EXPECT_LT(index("beacon:onEnable"), index("prepared:Runway"));
+    EXPECT_LT(index("prepared:Runway"), index("runway:start"));
+    EXPECT_LT(index("prepared:Hangar"), index("hangar:start"));
 }
 
 TEST_F(SceneManagerTest, LoadNowTakesANameAnIndexOrAFile) {
