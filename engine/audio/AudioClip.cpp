@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "engine/audio/ClipReader.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/ContentRoot.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,7 @@ AudioClip::AudioClip(std::string name, std::string path, int channels, int frequ
       path_(std::move(path)),
       channels_(channels),
       frequency_(frequency),
+      frames_(channels > 0 ? samples.size() / std::size_t(channels) : 0),
       samples_(std::move(samples)),
       id_(cache().nextId++) {}
 
@@ -52,27 +54,67 @@ AudioClipRef AudioClip::load(std::string_view path, std::string_view contentRoot
     if (!error.empty()) Log::error("AUDIO: " + std::string(path) + ": " + error + "; it plays as silence");
     AudioClipRef clip(
         new AudioClip(std::filesystem::path(path).stem().string(), std::string(path), 0, 0, {}));
-    if (error.empty()) clip->file_ = file;
+    if (error.empty()) {
+        clip->file_ = file;
+        WavInfo info;
+        clip->infoKnown_ = readWavInfo(file, info);
+        clip->channels_ = info.channels;
+        clip->frequency_ = info.frequency;
+        clip->frames_ = info.frames;
+    }
     cache().byFile.emplace(file, clip);
     return clip;
 }
 
 void AudioClip::readFile() const {
+    if (requested_) {
+        ClipReader::get().finishAll();
+        if (file_.empty()) return;
+    }
     WavData wav;
     std::string error;
-    if (!readWav16(file_, wav, error)) {
+    if (!readWav16(file_, wav, error)) wav = {};
+    takeSamples(wav.channels, wav.frequency, std::move(wav.samples), error);
+}
+
+void AudioClip::takeSamples(int channels, int frequency, std::vector<std::int16_t> samples,
+                            const std::string& error) const {
+    if (file_.empty()) return;  // read already, by a wait that came first
+    if (!error.empty()) {
         Log::error("AUDIO: " + path_ + ": " + error + "; it plays as silence");
-        wav = {};
+        channels = frequency = 0;
+        samples.clear();
     }
     file_.clear();
     file_.shrink_to_fit();
-    channels_ = wav.channels;
-    frequency_ = wav.frequency;
-    samples_ = std::move(wav.samples);
+    requested_ = false;
+    // What the header said stays the clip's timing; a file that reads otherwise is heard as read.
+    if (!infoKnown_ || !error.empty()) {
+        channels_ = channels;
+        frequency_ = frequency;
+        frames_ = channels > 0 ? samples.size() / std::size_t(channels) : 0;
+        infoKnown_ = true;
+    }
+    samples_ = std::move(samples);
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    if (!file_.empty()) readFile();
+    return samples_;
+}
+
+void AudioClip::requestSamples() const {
+    if (file_.empty() || requested_) return;
+    requested_ = true;
+    ClipReader::get().request(shared_from_this(), file_);
 }
 
 void AudioClip::readAllPending() {
-    for (const auto& [file, clip] : cache().byFile) clip->read();
+    for (const auto& [file, clip] : cache().byFile) clip->samples();
+}
+
+void AudioClip::finishReading() {
+    ClipReader::get().finishAll();
 }
 
 AudioClipRef AudioClip::fromSamples(std::string name, int channels, int frequency,
@@ -89,6 +131,8 @@ AudioClipRef AudioClip::fromSamples(std::string name, int channels, int frequenc
 }
 
 void AudioClip::clearCache() {
+    // Reads asked for in the last run land now, not in the middle of the next one.
+    ClipReader::get().finishAll();
     cache().byFile.clear();
 }
 void AudioClip::setContentRoot(std::string folder) {

@@ -9,6 +9,8 @@
 //   - updateVoice: apply changed settings to a live voice (volume, pitch, mute, loop, pause, position);
 //   - stopVoice: silence the voice and forget its id (ids it returned once may be handed out again);
 //   - setListener: where the listener stands and the global volume multiplying every voice.
+//   - needsSamples: false for an output that never reads a clip's samples (the module then starts its
+//     voices at once; otherwise once the samples are in, at the offset reached meanwhile).
 // Unknown or zero ids are ignored. Calls come from the main thread only, between frames' behaviour
 // phases; startVoice is called on play, the others at most once per voice per frame and only on change.
 #include <cstdint>
@@ -44,7 +46,10 @@ class AudioDevice {
     virtual ~AudioDevice() = default;
     /// For log lines: "OpenAL", "null", "recording".
     virtual const char* name() const = 0;
-    /// `offsetSeconds` is where in the clip to begin (0 for a fresh play). The clip is never empty.
+    /// Whether startVoice reads the clip's samples.
+    virtual bool needsSamples() const { return true; }
+    /// `offsetSeconds` is where in the clip to begin (0 for a fresh play). The clip is never empty,
+    /// and its samples are in when needsSamples().
     virtual VoiceId startVoice(const AudioClip& clip, const VoiceSettings& settings, float offsetSeconds) = 0;
     virtual void updateVoice(VoiceId voice, const VoiceSettings& settings) = 0;
     virtual void stopVoice(VoiceId voice) = 0;

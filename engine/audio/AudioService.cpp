@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipReader.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/GameObject.h"
 
@@ -48,6 +49,7 @@ void AudioService::sampleInput(float unscaledDt) {
 }
 
 void AudioService::endFrame() {
+    ClipReader::get().collect();
     ListenerSettings listener;
     if (const AudioListener* l = AudioListener::current()) {
         listener.position = l->transform().position();

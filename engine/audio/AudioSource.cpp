@@ -100,7 +100,19 @@ void AudioSource::startVoice(Voice& voice, const AudioClipRef& with, float volum
     voice.startFrame = Time::frameCount();
     voice.volumeScale = volumeScale;
     voice.heard = settingsFor(voice, AudioListener::paused());
-    voice.id = device().startVoice(*with, voice.heard, 0);
+    startOnDevice(voice);
+}
+
+void AudioSource::startOnDevice(Voice& voice) {
+    voice.id = 0;
+    voice.waiting = device().needsSamples() && !voice.clip->samplesReady();
+    if (voice.waiting) {
+        voice.clip->requestSamples();
+        return;
+    }
+    // A clip whose samples turned out unreadable stays silent; its time runs as its header said.
+    if (!device().needsSamples() || !voice.clip->samples().empty())
+        voice.id = device().startVoice(*voice.clip, voice.heard, float(voice.time));
 }
 
 void AudioSource::stopVoice(Voice& voice) {
@@ -144,6 +156,12 @@ void AudioSource::push(bool listenerPaused) {
     auto tell = [&](Voice& v) {
         if (!v.active) return;
         const VoiceSettings now = settingsFor(v, listenerPaused);
+        if (v.waiting) {
+            if (!v.clip->samplesReady()) return;
+            v.heard = now;
+            startOnDevice(v);
+            return;
+        }
         if (now == v.heard) return;
         v.heard = now;
         if (v.id) device().updateVoice(v.id, now);
@@ -165,7 +183,7 @@ void AudioSource::restartVoices(bool listenerPaused) {
     auto restart = [&](Voice& v) {
         if (!v.active) return;
         v.heard = settingsFor(v, listenerPaused);
-        v.id = device().startVoice(*v.clip, v.heard, float(v.time));
+        startOnDevice(v);
     };
     restart(main_);
     for (Voice& v : oneShots_) restart(v);

@@ -60,7 +60,8 @@ class AudioSource final : public Behaviour {
 
     struct Voice {
         bool active = false;
-        VoiceId id = 0;  // 0: the device gave none; time is kept all the same
+        VoiceId id = 0;        // 0: the device gave none; time is kept all the same
+        bool waiting = false;  // for the clip's samples, before the device can start it
         AudioClipRef clip;
         double time = 0;
         std::int64_t startFrame = 0;  // a voice starts counting in the frame after its start
@@ -69,6 +70,8 @@ class AudioSource final : public Behaviour {
     };
 
     void startVoice(Voice& voice, const AudioClipRef& clip, float volumeScale);
+    /// Starts the voice on the device at its current time, or has it wait for its clip's samples.
+    void startOnDevice(Voice& voice);
     void stopVoice(Voice& voice);
     VoiceSettings settingsFor(const Voice& voice, bool listenerPaused) const;
     /// Moves every voice on by `dt` real seconds; finished ones are released.

@@ -8,6 +8,7 @@ namespace sky {
 class NullAudioDevice final : public AudioDevice {
   public:
     const char* name() const override { return "null"; }
+    bool needsSamples() const override { return false; }
     VoiceId startVoice(const AudioClip&, const VoiceSettings&, float) override;
     void updateVoice(VoiceId, const VoiceSettings&) override {}
     void stopVoice(VoiceId voice) override;

@@ -33,6 +33,7 @@ struct RecordedCall {
 class RecordingAudioDevice final : public AudioDevice {
   public:
     const char* name() const override { return "recording"; }
+    bool needsSamples() const override { return false; }
     VoiceId startVoice(const AudioClip& clip, const VoiceSettings& settings, float offsetSeconds) override;
     void updateVoice(VoiceId voice, const VoiceSettings& settings) override;
     void stopVoice(VoiceId voice) override;

@@ -143,6 +143,75 @@ TEST_F(ClipTest, AFileIsReadWhenItsClipIsFirstAskedAbout) {
     EXPECT_EQ(errorLines(), 1);
 }
 
+// An output that reads samples, as OpenAL does: it notes what each start was given.
+class SampleReadingDevice final : public AudioDevice {
+  public:
+    struct Start {
+        std::string clip;
+        std::size_t samples;
+        float offset;
+    };
+    std::vector<Start> starts;
+
+    const char* name() const override { return "reading"; }
+    VoiceId startVoice(const AudioClip& clip, const VoiceSettings&, float offset) override {
+        starts.push_back({clip.name(), clip.samples().size(), offset});
+        return VoiceId(starts.size());
+    }
+    void updateVoice(VoiceId, const VoiceSettings&) override {}
+    void stopVoice(VoiceId) override {}
+    void setListener(const ListenerSettings&) override {}
+};
+
+// The header alone times a clip: an output that never reads samples (null, recording) never has
+// them read, and one that does gets the voice once they are in, where its timing has got to, while
+// the source reads the same as on any other output.
+TEST_F(ClipTest, SamplesAreReadOnlyForAnOutputThatPlaysThem) {
+    AudioClipRef tune = clip("tune", 0.5, 2);
+    EXPECT_FALSE(tune->samplesReady());
+    EXPECT_EQ(tune->channels(), 2);
+    EXPECT_EQ(tune->frameCount(), std::size_t(kRate / 2));
+    AudioSource* heard = speaker(tune);
+    heard->play();
+    frames(3);
+    EXPECT_EQ(recorder->startsOf("tune"), 1);
+    EXPECT_FALSE(tune->samplesReady()) << "the recording output never reads them";
+
+    auto owned = std::make_unique<SampleReadingDevice>();
+    SampleReadingDevice* reading = owned.get();
+    Audio::useDevice(std::move(owned));
+    AudioClipRef late = clip("late", 0.25);
+    AudioSource* source = speaker(late, "Late");
+    source->play();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(reading->starts.empty()) << "the new clip and the tune carried over wait for their samples";
+    AudioClip::finishReading();
+    frame();
+    ASSERT_EQ(reading->starts.size(), 2u);
+    EXPECT_EQ(reading->starts[0].clip, "tune");
+    EXPECT_EQ(reading->starts[0].samples, std::size_t(kRate));
+    EXPECT_FLOAT_EQ(reading->starts[0].offset, heard->time());
+    EXPECT_EQ(reading->starts[1].clip, "late");
+    EXPECT_EQ(reading->starts[1].samples, std::size_t(kRate / 4));
+    EXPECT_FLOAT_EQ(reading->starts[1].offset, source->time());
+    // Its end comes as its length says (counted from the frame after the play), whenever its
+    // samples came in.
+    run(0.25 - 2 * kDt);
+    EXPECT_TRUE(source->isPlaying());
+    frame();
+    EXPECT_FALSE(source->isPlaying());
+
+    // Stopped before its samples are in: the output never hears of it.
+    AudioClipRef brief = clip("brief", 0.25);
+    source->clip = brief;
+    source->play();
+    source->stop();
+    AudioClip::finishReading();
+    frame();
+    EXPECT_EQ(reading->starts.size(), 2u);
+    EXPECT_EQ(errorLines(), 0);
+}
+
 TEST_F(ClipTest, ClipMadeInCodeKeepsWholeFrames) {
     AudioClipRef stereo = AudioClip::fromSamples("beep", 2, 1000, std::vector<std::int16_t>(2001, 9));
     EXPECT_EQ(stereo->frameCount(), 1000u);
