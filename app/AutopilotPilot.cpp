@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "app/PilotSurvey.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -191,21 +192,11 @@ void AutopilotPilot::fly(RawInput& frame) {
 void AutopilotPilot::takeAircraft(HeliController& heli) {
     heli_ = &heli;
     letGo();
-    holdButton_ = nullptr;
-    for (const GameObject* widget : UiQueries::findBound(UiBindingEvent::PointerDown, kHoldMethod)) {
-        holdButton_ = const_cast<GameObject*>(widget);
-        break;
-    }
+    PilotSurvey survey = PilotSurvey::of(kHoldMethod, kBoostMethod);
+    holdButton_ = survey.hold;
     zone_ = GameObject::findWithTag(kLandingTag);
-    boostButton_ = nullptr;
-    for (const GameObject* widget : UiQueries::findBound(UiBindingEvent::Click, kBoostMethod)) {
-        boostButton_ = const_cast<GameObject*>(widget);
-        break;
-    }
-    modeButton_ = nullptr;
-    std::vector<SingleCalled*> modeButtons;
-    for (const auto& object : Runtime::objects()) object->getComponents(modeButtons);
-    if (!modeButtons.empty()) modeButton_ = &modeButtons.front()->gameObject();
+    boostButton_ = survey.boost;
+    modeButton_ = survey.mode;
     startAt_ = heli.transform().position();
     startDir_ = heli.transform().forward();
     startDir_.y = 0;
@@ -213,11 +204,9 @@ void AutopilotPilot::takeAircraft(HeliController& heli) {
     items_.clear();
     itemAt_.clear();
     if (const Follow_Checkpoints* route = Follow_Checkpoints::Chk_instance.get()) rememberRoute(*route);
-    prompts_.gather();
-    targets_.gather(startAt_, itemAt_);
-    std::vector<ButtonTrigger*> triggers;
-    for (const auto& object : Runtime::objects()) object->getComponents(triggers);
-    for (ButtonTrigger* trigger : triggers)
+    prompts_.gather(survey.prompts);
+    targets_.gather(startAt_, itemAt_, survey.triggers);
+    for (ButtonTrigger* trigger : survey.triggers)
         if (GameObject* button = trigger->Button.get()) prompts_.watch(*button);
 }
 

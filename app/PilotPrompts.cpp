@@ -7,13 +7,9 @@
 
 namespace sky {
 
-void PilotPrompts::gather() {
+void PilotPrompts::gather(const std::vector<GameObject*>& buttons) {
     prompts_.clear();
-    for (const char* method : kMethods)
-        for (const GameObject* widget : UiQueries::findBound(UiBindingEvent::Click, method))
-            watch(const_cast<GameObject&>(*widget));
-    for (const auto& object : Runtime::objects())
-        if (object->tag() == kTag) watch(*object);
+    for (GameObject* button : buttons) watch(*button);
 }
 
 void PilotPrompts::watch(GameObject& widget) {

@@ -9,8 +9,9 @@ namespace sky {
 
 class PilotPrompts {
   public:
-    /// Finds every such button of the scene, shown or not; once per level (it allocates).
-    void gather();
+    /// Watches these buttons of the scene, shown or not (PilotSurvey finds them); once per level (it
+    /// allocates).
+    void gather(const std::vector<GameObject*>& buttons);
     void clear() { prompts_.clear(); }
     /// Watches one more button (a rescue target's action button, whatever it is bound to).
     void watch(GameObject& widget);

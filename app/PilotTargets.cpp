@@ -34,10 +34,8 @@ int nearestLeg(Vec3 start, std::span<const Vec3> items, Vec3 target) {
     return best;
 }
 
-void PilotTargets::gather(Vec3 start, std::span<const Vec3> items) {
+void PilotTargets::gather(Vec3 start, std::span<const Vec3> items, const std::vector<ButtonTrigger*>& found) {
     targets_.clear();
-    std::vector<ButtonTrigger*> found;
-    for (const auto& object : Runtime::objects()) object->getComponents(found);
     for (ButtonTrigger* trigger : found)
         targets_.push_back({trigger, nearestLeg(start, items, centreOf(*trigger))});
 }

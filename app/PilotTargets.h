@@ -17,8 +17,8 @@ int nearestLeg(Vec3 start, std::span<const Vec3> items, Vec3 target);
 
 class PilotTargets {
   public:
-    /// Finds the scene's targets; once per level (it allocates).
-    void gather(Vec3 start, std::span<const Vec3> items);
+    /// Takes the scene's targets (PilotSurvey finds them); once per level (it allocates).
+    void gather(Vec3 start, std::span<const Vec3> items, const std::vector<ButtonTrigger*>& found);
     void clear() { targets_.clear(); }
     /// The target to fly into before route item `nextItem` (−1 once every item is collected), or
     /// nullptr. Its centre in `at`.
