@@ -46,10 +46,6 @@ void DesktopPainter::setDrawableSize(int width, int height) {
 
 void DesktopPainter::onBeginFrame() {
     stats_ = {};
-    // With no camera on, the screen is black rather than what the last frame left.
-    glViewport(0, 0, width_, height_);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene_.render(width_, height_, float(Time::time()));
     ui_.paint(overlay_, float(width_), float(height_));
     frameOpen_ = true;

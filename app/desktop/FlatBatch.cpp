@@ -21,6 +21,8 @@ void main() {
 }
 )";
 
+// Nothing is discarded: with depth writes off, a clear texel blends to what is under it anyway, and a
+// shader that may discard would make a software renderer shade every fragment before its depth test.
 const char* kFragment = R"(
 uniform sampler2D u_texture;
 in vec2 v_uv;
@@ -28,7 +30,6 @@ in vec4 v_color;
 out vec4 fragColor;
 void main() {
     fragColor = texture(u_texture, v_uv) * v_color;
-    if (fragColor.a <= 0.0) discard;
 }
 )";
 
@@ -82,13 +83,15 @@ void FlatBatch::clear() {
     runs_.clear();
 }
 
-void FlatBatch::begin(GLuint texture) {
+void FlatBatch::begin(GLuint texture, bool opaque) {
     if (runs_.empty() || runs_.back().texture != texture)
-        runs_.push_back({texture, GLsizei(vertices_.size()), 0});
+        runs_.push_back({texture, GLsizei(vertices_.size()), 0, true});
+    runs_.back().opaque = runs_.back().opaque && opaque;
 }
 
-void FlatBatch::quad(GLuint texture, const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4], const Color& c) {
-    begin(texture);
+void FlatBatch::quad(GLuint texture, const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4], const Color& c,
+                     bool opaqueTexture) {
+    begin(texture, (texture == 0 || opaqueTexture) && c.a >= 1);
     auto v = [&](int i) { return FlatVertex{p[i].x, p[i].y, p[i].z, uv[i].x, uv[i].y, c.r, c.g, c.b, c.a}; };
     const FlatVertex a = v(0), b = v(1), cc = v(2), d = v(3);
     vertices_.insert(vertices_.end(), {a, b, cc, a, cc, d});
@@ -103,7 +106,7 @@ void FlatBatch::rect(GLuint texture, float x, float y, float w, float h, const C
 }
 
 void FlatBatch::triangle(GLuint texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c) {
-    begin(texture);
+    begin(texture, texture == 0 && a.a >= 1 && b.a >= 1 && c.a >= 1);
     vertices_.insert(vertices_.end(), {a, b, c});
     runs_.back().count += 3;
 }
@@ -132,16 +135,26 @@ void FlatBatch::flush(const glm::mat4& mvp, bool depthTest) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    bool blending = true;
     for (const Run& run : runs_) {
         if ((run.texture != 0) != textured) {
             textured = run.texture != 0;
             (textured ? program_ : plain_).use();
+        }
+        // Blending reads back every pixel it covers: skipped where nothing shows through.
+        if (run.opaque == blending) {
+            blending = !run.opaque;
+            if (blending)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
         }
         if (textured) glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
         if (stats_) stats_->draw(run.count / 3);
     }
     glBindVertexArray(0);
+    glEnable(GL_BLEND);
     glDepthMask(GL_TRUE);
     clear();
 }

@@ -35,8 +35,10 @@ class FlatBatch {
     /// Flushes count their draws into `stats` from now on.
     void countInto(RenderStats& stats) { stats_ = &stats; }
     void clear();
-    /// Four corners in drawing order around the quad, with their texture coordinates.
-    void quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const Color& color);
+    /// Four corners in drawing order around the quad, with their texture coordinates; `opaqueTexture`:
+    /// the texture has no see-through texels, so an opaque colour needs no blending.
+    void quad(GLuint texture, const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const Color& color,
+              bool opaqueTexture = false);
     /// A screen rectangle (x, y its top-left in pixels, y down) with a texture window.
     void rect(GLuint texture, float x, float y, float w, float h, const Color& color, float s0 = 0,
               float t0 = 0, float s1 = 1, float t1 = 1);
@@ -50,11 +52,12 @@ class FlatBatch {
     void flush(const glm::mat4& mvp, bool depthTest);
 
   private:
-    void begin(GLuint texture);
+    void begin(GLuint texture, bool opaque);
 
     struct Run {
         GLuint texture;
         GLsizei first, count;
+        bool opaque;  // every vertex's colour and the texture: nothing to blend
     };
     GlProgram program_, plain_;
     GLint mvp_ = -1, sampler_ = -1, plainMvp_ = -1;

@@ -234,10 +234,25 @@ void SceneRenderer::render(int width, int height, float time) {
     scene_.collect();
     waterCuts_.update(scene_.meshes(), [this](const MeshDraw& draw) { return opaque(draw); });
     ++frame_;
+    // With no camera on, the screen is black rather than what the last frame left; a first camera that
+    // paints the whole screen clears it anyway.
+    const auto cameras = scene_.cameras();
+    if (cameras.empty() || !paintsWholeScreen(*cameras.front())) {
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glEnable(GL_SCISSOR_TEST);
-    for (const Camera* camera : scene_.cameras()) drawCamera(*camera, width, height, time);
+    for (const Camera* camera : cameras) drawCamera(*camera, width, height, time);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
+}
+
+bool SceneRenderer::paintsWholeScreen(const Camera& camera) {
+    const Rect& r = camera.rect;
+    const bool paints =
+        camera.clearFlags == ClearFlags::SolidColor || camera.clearFlags == ClearFlags::Skybox;
+    return paints && r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1;
 }
 
 SceneRenderer::CachedView* SceneRenderer::cachedViewFor(const Camera& camera, int w, int h) {
@@ -276,7 +291,7 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height, floa
             glScissor(0, 0, w, h);
             // At a map's scale a mesh under a pixel across only adds noise.
             const float pixel = camera.orthographic ? 2.0f * camera.orthographicSize / float(h) : 0.0f;
-            drawView(camera, width, height, time, pixel * 0.5f);
+            drawView(camera, width, height, time, pixel * 0.5f, true);
             CameraTarget::end();
             view->drawn = true;
         } else if (due) {
@@ -291,10 +306,14 @@ void SceneRenderer::drawCamera(const Camera& camera, int width, int height, floa
     }
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
-    drawView(camera, width, height, time, 0.0f);
+    drawView(camera, width, height, time, 0.0f, x <= 0 && y <= 0 && x + w >= width && y + h >= height);
 }
 
-void SceneRenderer::drawView(const Camera& camera, int width, int height, float time, float minRadius) {
+void SceneRenderer::drawView(const Camera& camera, int width, int height, float time, float minRadius,
+                             bool whole) {
+    // A clear of the whole target is one the software renderer makes as it starts each tile; a
+    // scissored one it fills in pixel by pixel.
+    if (whole) glDisable(GL_SCISSOR_TEST);
     switch (camera.clearFlags) {
         case ClearFlags::Skybox:
         case ClearFlags::SolidColor:
@@ -307,6 +326,7 @@ void SceneRenderer::drawView(const Camera& camera, int width, int height, float 
         case ClearFlags::Nothing:
             break;
     }
+    glEnable(GL_SCISSOR_TEST);
     const glm::mat4 viewProj = camera.viewProjectionMatrix(camera.aspectFor(float(width), float(height)));
     drawMeshes(camera, viewProj, time, minRadius);
     gatherFlat(camera);
@@ -531,14 +551,22 @@ void SceneRenderer::gatherFlat(const Camera& camera) {
         flat_.quad(textures_->get(sprite.sprite), corners, uv, sprite.color);
     }
     const Vec3 right = camera.transform().right(), up = camera.transform().up();
-    const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // The dot is clear outside its circle: an octagon around the circle spares a sixth of the square's
+    // fragments, each a texel read and a blend.
+    constexpr float k = 0.41421356f;  // tan 22.5°
+    constexpr glm::vec2 octagon[8] = {{1, -k}, {1, k}, {k, 1}, {-k, 1}, {-1, k}, {-1, -k}, {-k, -1}, {k, -1}};
     for (const ParticleSystem* system : scene_.particleSystems()) {
         if (!camera.drawsLayer(system->gameObject().layer())) continue;
         for (const Particle& p : system->particles()) {
             const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            const glm::vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
-                                          p.position - r + u};
-            flat_.quad(particleTexture_, corners, uv, p.color);
+            const Color& c = p.color;
+            FlatVertex v[8];
+            for (int i = 0; i < 8; ++i) {
+                const glm::vec2 o = octagon[i];
+                const Vec3 at = p.position + r * o.x + u * o.y;
+                v[i] = {at.x, at.y, at.z, 0.5f + 0.5f * o.x, 0.5f + 0.5f * o.y, c.r, c.g, c.b, c.a};
+            }
+            for (int i = 1; i + 1 < 8; ++i) flat_.triangle(particleTexture_, v[0], v[i], v[i + 1]);
         }
     }
     for (const TextDraw& t : scene_.texts()) {

@@ -73,8 +73,9 @@ class SceneRenderer {
     static constexpr int kCachedViews = 2;
     static constexpr int kRedrawEvery = 4;
     void drawCamera(const Camera& camera, int width, int height, float time);
-    /// Clears and draws one camera into the viewport set for it.
-    void drawView(const Camera& camera, int width, int height, float time, float minRadius);
+    /// Clears and draws one camera into the viewport set for it; `whole`: that viewport is all of the target.
+    void drawView(const Camera& camera, int width, int height, float time, float minRadius, bool whole);
+    static bool paintsWholeScreen(const Camera& camera);
     /// The cached view of a small secondary camera, or nullptr when it is drawn straight.
     CachedView* cachedViewFor(const Camera& camera, int w, int h);
     void composite(const CameraTarget& target);
