@@ -33,9 +33,11 @@ bool DesktopPainter::prepare(const std::filesystem::path& fontFile, std::string&
 bool DesktopPainter::initGl(std::string& error) {
     textures_.init();
     atlas_.upload();
-    if (!scene_.init(textures_, atlas_, stats_, error)) return false;
+    if (!flatShaders_.build(error) || !scene_.init(textures_, atlas_, flatShaders_, stats_, error))
+        return false;
+    overlay_.init(flatShaders_);
     overlay_.countInto(stats_);
-    return overlay_.init(error);
+    return true;
 }
 
 void DesktopPainter::setDrawableSize(int width, int height) {

@@ -49,6 +49,7 @@ class DesktopPainter final : public Gui {
     int width_ = 1, height_ = 1;
     TextureCache textures_;
     GlyphAtlas atlas_;
+    FlatShaders flatShaders_;  // before the batches that draw with it
     SceneRenderer scene_;
     UiRenderer ui_;
     FlatBatch overlay_;

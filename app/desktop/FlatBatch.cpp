@@ -5,45 +5,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace sky {
-namespace {
-
-const char* kVertex = R"(
-uniform mat4 u_mvp;
-in vec3 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_mvp * vec4(a_position, 1.0);
-}
-)";
-
-// Nothing is discarded: with depth writes off, a clear texel blends to what is under it anyway, and a
-// shader that may discard would make a software renderer shade every fragment before its depth test.
-const char* kFragment = R"(
-uniform sampler2D u_texture;
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 fragColor;
-void main() {
-    fragColor = texture(u_texture, v_uv) * v_color;
-}
-)";
-
-// Plain rectangles (texture 0): the colour as it is, sparing a filtered texel read for every pixel
-// of the panels, most of the HUD's area.
-const char* kPlainFragment = R"(
-in vec4 v_color;
-out vec4 fragColor;
-void main() {
-    fragColor = v_color;
-}
-)";
-
-}  // namespace
 
 glm::mat4 screenProjection(float width, float height) {
     return glm::ortho(0.0f, width, height, 0.0f, -1.0f, 1.0f);
@@ -54,13 +15,8 @@ FlatBatch::~FlatBatch() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool FlatBatch::init(std::string& error) {
-    const char* attributes[] = {"a_position", "a_uv", "a_color", nullptr};
-    if (!program_.build(kVertex, kFragment, attributes, error)) return false;
-    if (!plain_.build(kVertex, kPlainFragment, attributes, error)) return false;
-    mvp_ = program_.uniform("u_mvp");
-    sampler_ = program_.uniform("u_texture");
-    plainMvp_ = plain_.uniform("u_mvp");
+void FlatBatch::init(const FlatShaders& shaders) {
+    shaders_ = &shaders;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -73,9 +29,10 @@ bool FlatBatch::init(std::string& error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(FlatVertex, r)));
     glBindVertexArray(0);
-    vertices_.reserve(6 * 4096);
+    // About what a busy HUD gathers in a frame; a bigger screen grows it once, in its first frames. Room
+    // for thousands of quads kept a megabyte resident here and again in the GL buffer sized to match.
+    vertices_.reserve(6 * 512);
     runs_.reserve(256);
-    return true;
 }
 
 void FlatBatch::clear() {
@@ -113,11 +70,7 @@ void FlatBatch::triangle(GLuint texture, const FlatVertex& a, const FlatVertex& 
 
 void FlatBatch::flush(const glm::mat4& mvp, bool depthTest) {
     if (vertices_.empty()) return;
-    plain_.use();
-    glUniformMatrix4fv(plainMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-    program_.use();
-    glUniformMatrix4fv(mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniform1i(sampler_, 0);
+    shaders_->begin(glm::value_ptr(mvp));
     bool textured = true;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
@@ -139,7 +92,10 @@ void FlatBatch::flush(const glm::mat4& mvp, bool depthTest) {
     for (const Run& run : runs_) {
         if ((run.texture != 0) != textured) {
             textured = run.texture != 0;
-            (textured ? program_ : plain_).use();
+            if (textured)
+                shaders_->useTextured();
+            else
+                shaders_->usePlain();
         }
         // Blending reads back every pixel it covers: skipped where nothing shows through.
         if (run.opaque == blending) {

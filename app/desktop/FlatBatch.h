@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/GlProgram.h"
+#include "app/desktop/FlatShaders.h"
 #include "app/desktop/RenderStats.h"
 #include "engine/core/Math.h"
 
@@ -31,7 +31,8 @@ class FlatBatch {
     FlatBatch(const FlatBatch&) = delete;
     FlatBatch& operator=(const FlatBatch&) = delete;
 
-    bool init(std::string& error);
+    /// Needs a current GL context; `shaders`, built, outlives the batch.
+    void init(const FlatShaders& shaders);
     /// Flushes count their draws into `stats` from now on.
     void countInto(RenderStats& stats) { stats_ = &stats; }
     void clear();
@@ -59,8 +60,7 @@ class FlatBatch {
         GLsizei first, count;
         bool opaque;  // every vertex's colour and the texture: nothing to blend
     };
-    GlProgram program_, plain_;
-    GLint mvp_ = -1, sampler_ = -1, plainMvp_ = -1;
+    const FlatShaders* shaders_ = nullptr;
     GLuint vao_ = 0, vbo_ = 0;
     std::size_t capacity_ = 0;  // vertices the GL buffer holds
     std::vector<FlatVertex> vertices_;

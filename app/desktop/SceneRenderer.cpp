@@ -157,14 +157,14 @@ int rowOf(TextAnchor a) {
 
 }  // namespace
 
-bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, RenderStats& stats,
-                         std::string& error) {
+bool SceneRenderer::init(TextureCache& textures, const GlyphAtlas& atlas, const FlatShaders& flatShaders,
+                         RenderStats& stats, std::string& error) {
     textures_ = &textures;
     atlas_ = &atlas;
     stats_ = &stats;
     order_.reserve(1024);
     if (!buildPass(Variant::Plain, error)) return false;
-    if (!flat_.init(error)) return false;
+    flat_.init(flatShaders);
     flat_.countInto(stats);
     auto id = [](const char* name) { return PropertyNames::id(name); };
     ids_ = {id("_Color"),

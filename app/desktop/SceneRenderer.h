@@ -30,8 +30,9 @@ class TextureCache;
 
 class SceneRenderer {
   public:
-    /// Counts its draws into `stats`.
-    bool init(TextureCache& textures, const GlyphAtlas& atlas, RenderStats& stats, std::string& error);
+    /// Counts its draws into `stats`; sprites, particles and text draw with `flatShaders` (built).
+    bool init(TextureCache& textures, const GlyphAtlas& atlas, const FlatShaders& flatShaders,
+              RenderStats& stats, std::string& error);
     /// Gathers the scene and draws every camera into a drawable of `width` × `height` pixels.
     void render(int width, int height, float time);
     const RenderScene& scene() const { return scene_; }
