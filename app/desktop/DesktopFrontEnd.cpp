@@ -208,6 +208,13 @@ int runDesktop(const AppOptions& options, const DesktopRun& run) {
     // would each get an arena of their own, about 2 MB more resident in flight, for no measurable
     // gain in frame time.
     mallopt(M_ARENA_MAX, 1);
+    // Blocks from 128 KiB up get pages of their own, returned when freed. Left to slide, the threshold
+    // climbs to megabytes with the driver's first shader builds, and from then on big passing buffers
+    // (its builds', reserved storage touched only in part) stay resident in the heap: about 1 MB. The
+    // heap's top is still given back, but only past a few megabytes, as giving back every free stretch
+    // over 128 KiB cost each frame page faults for the driver's passing buffers.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
 #endif
     // Game controllers join after the first frame: nothing on the first picture needs them.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
