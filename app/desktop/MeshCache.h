@@ -1,6 +1,7 @@
 #pragma once
 // Procedural meshes in GL buffers, uploaded the first time each is drawn and kept for the run
-// (meshes are immutable once built and shared through the mesh library).
+// (meshes are immutable once built and shared through the mesh library), in the compact layout of
+// GpuVertex.
 #include <epoxy/gl.h>
 
 #include <unordered_map>
@@ -12,6 +13,7 @@ class Mesh;
 struct GpuMesh {
     GLuint vao = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
     float minAlpha = 1;  // of the vertex colours
 };
 

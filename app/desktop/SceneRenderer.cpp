@@ -419,7 +419,7 @@ void SceneRenderer::drawMesh(const MeshDraw& draw, const GpuMesh& gpu, float tim
         glUniform4f(u.texTransform, texture->scale.x, texture->scale.y, texture->offset.x, texture->offset.y);
     }
     glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, gpu.indexType, nullptr);
     if (stats_) stats_->draw(gpu.indexCount / 3);
 }
 

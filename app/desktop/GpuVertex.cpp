@@ -1,0 +1,48 @@
+#include "app/desktop/GpuVertex.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace sky {
+
+std::uint16_t toHalf(float value) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t sign = (bits >> 16) & 0x8000u;
+    const std::uint32_t magnitude = bits & 0x7fffffffu;
+    if (magnitude >= 0x7f800000u)  // infinity or NaN
+        return std::uint16_t(sign | 0x7c00u | (magnitude > 0x7f800000u ? 0x200u : 0u));
+    if (magnitude >= 0x477ff000u) return std::uint16_t(sign | 0x7c00u);  // rounds past the largest half
+    if (magnitude < 0x38800000u) {
+        // Subnormal half (or zero): the value in units of 2^-24, rounded to nearest even.
+        const float units = std::ldexp(std::bit_cast<float>(magnitude), 24);
+        return std::uint16_t(sign | std::uint32_t(std::nearbyint(units)));
+    }
+    // Normal: rebias the exponent and round the 23-bit mantissa to 10 bits, ties to even.
+    const std::uint32_t rebased = magnitude - 0x38000000u;
+    const std::uint32_t rounded = rebased + 0xfffu + ((rebased >> 13) & 1u);
+    return std::uint16_t(sign | (rounded >> 13));
+}
+
+std::uint32_t packNormal(const Vec3& n) {
+    auto component = [](float v) {
+        const auto q = std::int32_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
+        return std::uint32_t(q) & 0x3ffu;
+    };
+    return component(n.x) | (component(n.y) << 10) | (component(n.z) << 20);
+}
+
+void packVertices(std::span<const Vertex> in, std::vector<GpuVertex>& out) {
+    out.clear();
+    out.reserve(in.size());
+    for (const Vertex& v : in)
+        out.push_back({{v.position.x, v.position.y, v.position.z},
+                       packNormal(v.normal),
+                       {toHalf(v.color.r), toHalf(v.color.g), toHalf(v.color.b), toHalf(v.color.a)}});
+}
+
+bool fitsShortIndices(std::size_t vertexCount) {
+    return vertexCount <= 0x10000u;
+}
+
+}  // namespace sky
