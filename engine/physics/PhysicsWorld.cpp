@@ -102,6 +102,111 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
+// Where a ray first enters a box or a ball: Bullet casts a point at every convex shape by GJK, a
+// few microseconds each, where these two have an exact answer in a handful of operations. False
+// when the ray misses, ends first, or starts inside (a collider holding the origin is not hit).
+bool rayIntoBox(const btTransform& at, const btVector3& half, const btVector3& from, const btVector3& to,
+                btScalar& fraction, btVector3& normal) {
+    const btVector3 o = at.invXform(from);
+    const btVector3 d = at.getBasis().transpose() * (to - from);
+    btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+    int axis = -1;
+    btScalar side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < btScalar(1e-12)) {
+            if (o[i] < -half[i] || o[i] > half[i]) return false;
+            continue;
+        }
+        btScalar near = (-half[i] - o[i]) / d[i], far = (half[i] - o[i]) / d[i];
+        btScalar face = -1;
+        if (near > far) {
+            std::swap(near, far);
+            face = 1;
+        }
+        if (near > enter) {
+            enter = near;
+            axis = i;
+            side = face;
+        }
+        leave = std::min(leave, far);
+    }
+    if (axis < 0 || enter > leave || !(enter > 0) || enter > 1) return false;
+    btVector3 local(0, 0, 0);
+    local[axis] = side;
+    fraction = enter;
+    normal = at.getBasis() * local;
+    return true;
+}
+
+bool rayIntoBall(const btVector3& centre, btScalar radius, const btVector3& from, const btVector3& to,
+                 btScalar& fraction, btVector3& normal) {
+    const btVector3 d = to - from, m = from - centre;
+    const btScalar a = d.dot(d), b = m.dot(d), c = m.dot(m) - radius * radius;
+    if (!(c > 0) || !(a > 0)) return false;
+    const btScalar disc = b * b - a * c;
+    if (disc < 0) return false;
+    const btScalar t = (-b - btSqrt(disc)) / a;
+    if (!(t > 0) || t > 1) return false;
+    fraction = t;
+    normal = (m + d * t) / radius;
+    return true;
+}
+
+// The broadphase's ray walk, handing each collider it passes to the nearest-hit callback: boxes and
+// balls exactly, every other shape through Bullet's own test.
+struct RayWalk final : btBroadphaseRayCallback {
+    RayWalk(const btVector3& from, const btVector3& to, RayCallback& result)
+        : from(from), to(to), result(result) {
+        fromAt.setIdentity();
+        fromAt.setOrigin(from);
+        toAt.setIdentity();
+        toAt.setOrigin(to);
+        btVector3 dir = to - from;
+        dir.normalize();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] =
+                dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == btScalar(0)) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        btScalar fraction = 0;
+        btVector3 normal;
+        bool hit = false;
+        switch (shape->getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE:
+                hit = rayIntoBox(object->getWorldTransform(),
+                                 static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), from, to,
+                                 fraction, normal);
+                break;
+            case SPHERE_SHAPE_PROXYTYPE:
+                hit = rayIntoBall(object->getWorldTransform().getOrigin(),
+                                  static_cast<const btSphereShape*>(shape)->getRadius(), from, to, fraction,
+                                  normal);
+                break;
+            default:
+                btCollisionWorld::rayTestSingle(fromAt, toAt, object, shape, object->getWorldTransform(),
+                                                result);
+                return true;
+        }
+        if (hit && fraction < result.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult found(object, nullptr, normal, fraction);
+            result.addSingleResult(found, true);
+        }
+        return true;
+    }
+
+    btVector3 from, to;
+    btTransform fromAt, toAt;
+    RayCallback& result;
+};
+
 /// 1 on the axes a body may move along (or turn about), 0 on frozen ones.
 Vec3 freeAxes(RigidbodyConstraints c, bool rotation) {
     const int bits = int(c) >> (rotation ? 3 : 0);
@@ -852,7 +957,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
     if (!(reach > 0)) return std::nullopt;
     const btVector3 from = toBt(origin), to = toBt(origin + dir * reach);
     RayCallback ray(from, to, hitTriggers);
-    world_->rayTest(from, to, ray);
+    RayWalk walk(from, to, ray);
+    broadphase_->rayTest(from, to, walk);
     if (!ray.hasHit()) return std::nullopt;
     ColliderEntry* e = colliderFor(tagOf(ray.m_collisionObject), ray.childIndex);
     if (!e || !e->collider) return std::nullopt;

@@ -1,6 +1,8 @@
 // Ray casts: what lies under the aircraft, and what a ray must not see.
+#include <cmath>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -181,6 +183,66 @@ TEST_F(RaycastTest, CentreScaleAndTurnShapeTheCollider) {
     EXPECT_NEAR(topAt(21.9f, 0), 0.3f, 1e-3f) << "in its round end";
     EXPECT_EQ(topAt(22.1f, 0), -100.0f);
     EXPECT_EQ(topAt(20, 1.0f), -100.0f);
+}
+
+// Rays meet a turned box and a ball exactly where their surfaces are, with the face's normal; a ray
+// that passes by, stops short or starts inside meets nothing.
+TEST_F(RaycastTest, RaysMeetTurnedBoxesAndBallsOnTheirSurfaces) {
+    GameObject* crate = object("Crate", {3, 2, -1});
+    crate->transform().setEulerAngles({20, 30, 0});
+    crate->addComponent<BoxCollider>()->size = {2, 1, 4};
+    GameObject* ball = object("Ball", {-6, 1, 4});
+    ball->addComponent<SphereCollider>()->radius = 1.5f;
+    const Transform& box = crate->transform();
+
+    struct Ray {
+        const char* name;
+        Vec3 origin;
+        Vec3 direction;
+        float length;
+        const char* hits;  // object name, or "" for none
+    };
+    const Vec3 side = box.transformPoint({0, 0, 0}) + box.right() * 5.0f;
+    const Ray rays[] = {
+        {"down onto the box", box.transformPoint({0.3f, 3, 0.5f}), -box.up(), 10, "Crate"},
+        {"along its length", box.transformPoint({0.2f, 0.1f, -9}), box.forward(), 20, "Crate"},
+        {"from its side, slanted", side, glm::normalize(box.position() - side + Vec3(0, 0.2f, 0)), 20,
+         "Crate"},
+        {"short of the box", box.transformPoint({0, 3, 0}), -box.up(), 2.4f, ""},
+        {"past its corner", box.transformPoint({1.2f, 3, 2.2f}), -box.up(), 10, ""},
+        {"from inside the box", box.position(), Vec3(0, 0, 1), 10, ""},
+        {"at the ball, slanted", Vec3(-6, 8, 1), glm::normalize(Vec3(0.4f, -7, 3)), 20, "Ball"},
+        {"beside the ball", Vec3(-4.4f, 8, 4), Vec3(0, -1, 0), 20, ""},
+        {"from inside the ball", Vec3(-6, 1.5f, 4), Vec3(1, 0, 0), 20, ""},
+    };
+    for (const Ray& r : rays) {
+        SCOPED_TRACE(r.name);
+        const auto hit = Physics::raycast(r.origin, r.direction, r.length);
+        if (std::string(r.hits).empty()) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->gameObject().name(), r.hits);
+        EXPECT_NEAR(glm::length(hit->point - (r.origin + r.direction * hit->distance)), 0, 1e-4f);
+        if (std::string(r.hits) == "Ball") {
+            EXPECT_NEAR(glm::length(hit->point - ball->transform().position()), 1.5f, 1e-4f);
+            EXPECT_NEAR(glm::length(hit->normal - (hit->point - ball->transform().position()) / 1.5f), 0,
+                        1e-4f);
+            continue;
+        }
+        // On a face: one local coordinate at the half size, the normal that face's.
+        const Vec3 local = box.inverseTransformPoint(hit->point);
+        const Vec3 half(1, 0.5f, 2);
+        int face = -1;
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(std::abs(local[i]) - half[i]) < 1e-4f) face = i;
+        ASSERT_GE(face, 0) << local.x << ", " << local.y << ", " << local.z;
+        Vec3 outward(0);
+        outward[face] = local[face] > 0 ? 1.0f : -1.0f;
+        EXPECT_NEAR(glm::length(hit->normal - box.transformDirection(outward)), 0, 1e-4f);
+        EXPECT_LT(glm::dot(hit->normal, r.direction), 0) << "the face the ray comes in by";
+    }
 }
 
 // Back-to-back rays with one change between them, and nothing else moving: the second ray sees the
