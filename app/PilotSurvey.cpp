@@ -31,14 +31,18 @@ PilotSurvey PilotSurvey::of(const char* holdMethod, const char* boostMethod) {
     // Button and EventTrigger are final: their class tells them apart without a cast.
     const TypeInfo* buttonType = TypeRegistry::of<Button>();
     const TypeInfo* triggerType = TypeRegistry::of<EventTrigger>();
+    std::vector<SingleCalled*> modes;
     for (const auto& entry : Runtime::objects()) {
         GameObject& object = *entry;
+        if (!survey.mode) {
+            object.getComponents(modes);
+            if (!modes.empty()) survey.mode = &object;
+        }
+        object.getComponents(survey.triggers);
         std::array<bool, kPromptMethods> boundHere{};
         bool holds = false, boosts = false;
         for (const auto& c : object.components()) {
             Component* component = c.get();
-            if (!survey.mode && dynamic_cast<SingleCalled*>(component)) survey.mode = &object;
-            if (auto* target = dynamic_cast<ButtonTrigger*>(component)) survey.triggers.push_back(target);
             if (object.destroyRequested() || component->destroyRequested()) continue;
             const TypeInfo* type = component->type();
             if (type && type == buttonType) {

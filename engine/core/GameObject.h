@@ -1,8 +1,11 @@
 #pragma once
 // A named node of a scene: a transform, components, a tag and an active flag.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -53,13 +56,13 @@ class GameObject final : public Object {
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
+            if (T* t = as<T>(*c); t && !c->destroyRequested()) return t;
         return nullptr;
     }
     template <class T>
     void getComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = as<T>(*c)) out.push_back(t);
     }
     /// First component of this object or its descendants (active ones unless told otherwise).
     template <class T>
@@ -97,6 +100,23 @@ class GameObject final : public Object {
     static void moveToActiveScene(GameObject& object);
 
   private:
+    /// dynamic_cast<T*>, with its answer kept for each registered class: a lookup over a whole
+    /// scene's components then casts once per class it meets rather than once per component.
+    template <class T>
+    static T* as(Component& c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            const TypeInfo* type = c.type();
+            if (!type) return dynamic_cast<T*>(&c);
+            static std::vector<std::int8_t> known;  // by class index: -1 not asked yet, 0 no, 1 yes
+            const std::size_t i = type->index();
+            if (i >= known.size()) known.resize(std::max(i + 1, TypeRegistry::all().size()), -1);
+            if (known[i] < 0) known[i] = dynamic_cast<T*>(&c) != nullptr;
+            return known[i] ? static_cast<T*>(&c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&c);
+        }
+    }
+
     friend class Runtime;
     friend class Transform;
     GameObject();

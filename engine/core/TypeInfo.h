@@ -79,6 +79,8 @@ decltype(auto) argValue(const Arg& a) {
 class TypeInfo {
   public:
     const std::string& name() const { return name_; }
+    /// Place in the order of registration: 0, 1, 2 … for the classes of the program.
+    std::size_t index() const { return index_; }
     /// Behaviours of lower order run earlier within each phase.
     int executionOrder() const { return order_; }
     bool isBehaviour() const { return isBehaviour_; }
@@ -201,6 +203,7 @@ class TypeInfo {
   private:
     friend class TypeRegistry;
     std::string name_;
+    std::size_t index_ = 0;
     int order_ = 0;
     bool isBehaviour_ = false;
     bool hasUpdate_ = true;

@@ -47,6 +47,7 @@ TypeInfo& TypeRegistry::newType(std::string name) {
     assert(!find(name) && "two classes registered under one name");
     auto info = std::make_unique<TypeInfo>();
     info->name_ = std::move(name);
+    info->index_ = types().size();
     types().push_back(std::move(info));
     return *types().back();
 }

@@ -128,6 +128,38 @@ void registerTally() {
     TypeRegistry::add<Tally>("Tally").method("bump", &Tally::bump).staticField("count", &Tally::count);
 }
 
+// A lookup by class finds components of that class and of every class below it, whatever was asked
+// before about which classes: lookups for a base, a subclass and its sibling take turns over
+// objects that hold them in different mixes.
+TEST_F(LookupTest, ComponentLookupsByClassFindSubclassesToo) {
+    GameObject* early = GameObject::create("Early");
+    EarlyProbe* e = early->addComponent<EarlyProbe>();
+    GameObject* mixed = GameObject::create("Mixed");
+    LateProbe* l = mixed->addComponent<LateProbe>();
+    Probe* p = mixed->addComponent<Probe>();
+    EarlyProbe* e2 = mixed->addComponent<EarlyProbe>();
+    GameObject* bare = GameObject::create("Bare");
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(early->getComponent<Probe>(), e);
+        EXPECT_EQ(early->getComponent<LateProbe>(), nullptr);
+        EXPECT_EQ(early->getComponent<EarlyProbe>(), e);
+        EXPECT_EQ(mixed->getComponent<EarlyProbe>(), e2);
+        EXPECT_EQ(mixed->getComponent<Probe>(), l) << "the first one that is a Probe";
+        EXPECT_EQ(mixed->getComponent<LateProbe>(), l);
+        EXPECT_EQ(bare->getComponent<Probe>(), nullptr);
+        EXPECT_EQ(mixed->getComponent<Behaviour>(), l);
+        std::vector<Probe*> probes;
+        mixed->getComponents(probes);
+        early->getComponents(probes);
+        EXPECT_EQ(probes, (std::vector<Probe*>{l, p, e2, e}));
+        std::vector<EarlyProbe*> earlies;
+        mixed->getComponents(earlies);
+        EXPECT_EQ(earlies, (std::vector<EarlyProbe*>{e2}));
+    }
+}
+
 TEST_F(LookupTest, ApplicationStartRestoresClassWideFields) {
     registerScoreboard();
     Scoreboard::best = 99;
