@@ -404,7 +404,22 @@ void PhysicsWorld::syncBody(std::size_t index) {
 }
 
 void PhysicsWorld::syncColliders() {
-    for (std::size_t i = colliders_.size(); i-- > 0;) syncCollider(i);
+    const std::uint64_t hierarchy = Transform::hierarchyEpoch();
+    for (std::size_t i = colliders_.size(); i-- > 0;) {
+        // The check of a still collider is a few reads of memory that is rarely at hand: the entry
+        // a few ahead is fetched meanwhile.
+        if (i >= 2) __builtin_prefetch(colliders_[i - 2].get());
+        if (!isStill(*colliders_[i], hierarchy)) syncCollider(i);
+    }
+}
+
+bool PhysicsWorld::isStill(const ColliderEntry& e, std::uint64_t hierarchy) const {
+    // Most colliders are static scenery that stays put: its pose was checked when it was taken. While
+    // no object anywhere moved, or turned on or off, the collider's own object is not read at all.
+    const Collider* c = e.collider;  // cleared by the collider's destructor
+    return c && e.built && !e.body && e.hierarchyEpoch == hierarchy && e.bodiesEpoch == bodiesEpoch_ &&
+           c->enabled() && (activityStill_ || c->gameObject().activeInHierarchy()) &&
+           (posesStill_ || e.transform->poseStamp() == e.poseStamp) && keepsShapeKey(*c, e.key);
 }
 
 Rigidbody* PhysicsWorld::attachedBody(ColliderEntry& e, GameObject& object) {
@@ -426,13 +441,6 @@ void PhysicsWorld::syncCollider(std::size_t index) {
     }
     assert(e.ref.get() == c);
     if (!c->type()) return;  // made, but not on an object yet
-    // Most colliders are static scenery that stays put: its pose was checked when it was taken. While
-    // no object anywhere moved, or turned on or off, the collider's own object is not read at all.
-    if (e.built && !e.body && e.hierarchyEpoch == Transform::hierarchyEpoch() &&
-        e.bodiesEpoch == bodiesEpoch_ && c->enabled() &&
-        (activityStill_ || c->gameObject().activeInHierarchy()) &&
-        (posesStill_ || e.transform->poseStamp() == e.poseStamp) && keepsShapeKey(*c, e.key))
-        return;
     GameObject& object = c->gameObject();
     if (!c->enabled() || !object.activeInHierarchy()) {
         unbuild(e);

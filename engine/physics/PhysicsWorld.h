@@ -39,6 +39,8 @@ class PhysicsWorld : private GapMeter {
     void syncBody(std::size_t index);
     void syncColliders();
     void syncCollider(std::size_t index);
+    /// A built static collider whose object, values and pose are as they were at the last sync.
+    bool isStill(const ColliderEntry& e, std::uint64_t hierarchy) const;
     void carryIn();
 
     void removeBody(std::size_t index);
