@@ -62,8 +62,9 @@ void FlatBatch::rect(GLuint texture, float x, float y, float w, float h, const C
     quad(texture, corners, uv, color);
 }
 
-void FlatBatch::triangle(GLuint texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c) {
-    begin(texture, texture == 0 && a.a >= 1 && b.a >= 1 && c.a >= 1);
+void FlatBatch::triangle(GLuint texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c,
+                         bool opaqueTexture) {
+    begin(texture, (texture == 0 || opaqueTexture) && a.a >= 1 && b.a >= 1 && c.a >= 1);
     vertices_.insert(vertices_.end(), {a, b, c});
     runs_.back().count += 3;
 }

@@ -43,8 +43,12 @@ class FlatBatch {
     /// A screen rectangle (x, y its top-left in pixels, y down) with a texture window.
     void rect(GLuint texture, float x, float y, float w, float h, const Color& color, float s0 = 0,
               float t0 = 0, float s1 = 1, float t1 = 1);
-    /// One triangle (fans of radial fills).
-    void triangle(GLuint texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c);
+    /// One triangle (fans of radial fills, cut pictures); `opaqueTexture` as for quad().
+    void triangle(GLuint texture, const FlatVertex& a, const FlatVertex& b, const FlatVertex& c,
+                  bool opaqueTexture = false);
+    /// Runs of one texture, in the order they draw, and whether each is drawn without blending.
+    std::size_t runCount() const { return runs_.size(); }
+    bool runBlends(std::size_t run) const { return !runs_[run].opaque; }
     bool empty() const { return vertices_.empty(); }
     /// What was gathered since the last flush, six vertices per quad.
     std::span<const FlatVertex> vertices() const { return vertices_; }

@@ -5,6 +5,9 @@
 #define STBI_ONLY_JPEG
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Content.h"
 
@@ -56,7 +59,10 @@ TextureCache::Entry TextureCache::load(const std::string& path) {
     }
     Entry e;
     const std::size_t texels = std::size_t(w) * std::size_t(h);
-    for (std::size_t i = 0; i < texels && !e.cutsOut; ++i) e.cutsOut = pixels[i * 4 + 3] < 128;
+    std::uint8_t least = 255;
+    for (std::size_t i = 0; i < texels; ++i) least = std::min(least, pixels[i * 4 + 3]);
+    e.cutsOut = least < 128;
+    e.opaque = least == 255;
     // Pictures are stored top row first; the renderer's texture coordinates start at the bottom.
     const std::size_t row = std::size_t(w) * 4;
     for (int y = 0; y < h / 2; ++y)

@@ -68,6 +68,8 @@ void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawIt
     // more than the draws it takes to keep them apart from the text.
     const bool plain = image.sprite.empty();
     const GLuint texture = plain ? 0 : textures_.get(image.sprite);
+    // A picture with no see-through texel in an opaque colour hides what is under it: no blending.
+    const bool opaqueTexture = !plain && textures_.opaque(image.sprite);
     const UiRect& full = item.rect;
     const glm::vec2 centre{full.x + full.width * 0.5f, screenHeight - (full.y + full.height * 0.5f)};
     const glm::mat4 turn = turnedAbout(centre, item.rotation);
@@ -93,7 +95,7 @@ void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawIt
                 edgePoint(a0 + sweep * float(i) / float(steps), full.width * 0.5f, full.height * 0.5f);
             const FlatVertex slice[3] = {c, vertex(cx + prev.x, cy + prev.y),
                                          vertex(cx + next.x, cy + next.y)};
-            polygon(batch, texture, slice, 3, item, screenHeight);
+            polygon(batch, texture, opaqueTexture, slice, 3, item, screenHeight);
             prev = next;
         }
         return;
@@ -102,11 +104,11 @@ void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawIt
     if (r.width <= 0 || r.height <= 0) return;
     const FlatVertex corners[4] = {vertex(r.x, r.y + r.height), vertex(r.x + r.width, r.y + r.height),
                                    vertex(r.x + r.width, r.y), vertex(r.x, r.y)};
-    polygon(batch, texture, corners, 4, item, screenHeight);
+    polygon(batch, texture, opaqueTexture, corners, 4, item, screenHeight);
 }
 
-void UiRenderer::polygon(FlatBatch& batch, GLuint texture, const FlatVertex* corners, int count,
-                         const UiDrawItem& item, float screenHeight) {
+void UiRenderer::polygon(FlatBatch& batch, GLuint texture, bool opaqueTexture, const FlatVertex* corners,
+                         int count, const UiDrawItem& item, float screenHeight) {
     FlatVertex cut[kMaxClipOutput];
     if (item.clipped) {
         const UiRect& k = item.clip;
@@ -114,7 +116,8 @@ void UiRenderer::polygon(FlatBatch& batch, GLuint texture, const FlatVertex* cor
                            screenHeight - k.y, cut);
         corners = cut;
     }
-    for (int i = 1; i + 1 < count; ++i) batch.triangle(texture, corners[0], corners[i], corners[i + 1]);
+    for (int i = 1; i + 1 < count; ++i)
+        batch.triangle(texture, corners[0], corners[i], corners[i + 1], opaqueTexture);
 }
 
 void UiRenderer::paintText(FlatBatch& batch, const Text& text, const UiDrawItem& item, float screenHeight) {
