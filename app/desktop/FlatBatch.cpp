@@ -69,6 +69,14 @@ void FlatBatch::triangle(GLuint texture, const FlatVertex& a, const FlatVertex& 
     runs_.back().count += 3;
 }
 
+void FlatBatch::append(GLuint texture, bool opaque, std::span<const FlatVertex> triangles) {
+    if (triangles.empty()) return;
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().opaque != opaque)
+        runs_.push_back({texture, GLsizei(vertices_.size()), 0, opaque});
+    vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+    runs_.back().count += GLsizei(triangles.size());
+}
+
 void FlatBatch::flush(const glm::mat4& mvp, bool depthTest) {
     if (vertices_.empty()) return;
     shaders_->begin(glm::value_ptr(mvp));

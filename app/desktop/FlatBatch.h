@@ -49,6 +49,9 @@ class FlatBatch {
     /// Runs of one texture, in the order they draw, and whether each is drawn without blending.
     std::size_t runCount() const { return runs_.size(); }
     bool runBlends(std::size_t run) const { return !runs_[run].opaque; }
+    /// Triangles already laid out (three vertices each) in one texture; they join the last run only
+    /// when it has the same texture and the same need for blending.
+    void append(GLuint texture, bool opaque, std::span<const FlatVertex> triangles);
     bool empty() const { return vertices_.empty(); }
     /// What was gathered since the last flush, six vertices per quad.
     std::span<const FlatVertex> vertices() const { return vertices_; }
