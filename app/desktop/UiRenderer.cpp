@@ -9,6 +9,7 @@
 #include "app/desktop/PolygonClip.h"
 #include "app/desktop/TextPainter.h"
 #include "app/desktop/TextureCache.h"
+#include "app/desktop/UiDrawOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -58,7 +59,7 @@ void UiRenderer::paint(FlatBatch& batch, float width, float height) {
     pieces_.clear();
     for (const UiDrawItem& item : items_) {
         if (item.color.a <= 0) continue;
-        Piece piece;
+        UiPiece piece;
         piece.first = laidOut_.vertices().size();
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
             const bool plain = image->sprite.empty();
@@ -84,38 +85,10 @@ void UiRenderer::paint(FlatBatch& batch, float width, float height) {
 }
 
 void UiRenderer::handOver(FlatBatch& batch) {
-    // A piece's layer is above every earlier piece it overlaps that draws otherwise, and level with
-    // those that draw alike (they keep their order inside the layer). Pieces that share a layer and a
-    // way of drawing never overlap one of another kind in that layer, so drawing layer by layer,
-    // kind by kind, leaves every pixel with the same sequence of writes. A pixel's margin keeps
-    // neighbours that only touch apart from any filtering at their edges.
-    constexpr float kMargin = 1;
-    auto sameKind = [](const Piece& a, const Piece& b) {
-        return a.texture == b.texture && a.opaque == b.opaque;
-    };
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        Piece& p = pieces_[i];
-        p.layer = 0;
-        for (std::size_t j = 0; j < i; ++j) {
-            const Piece& q = pieces_[j];
-            const bool overlaps = p.x0 < q.x1 + kMargin && q.x0 < p.x1 + kMargin && p.y0 < q.y1 + kMargin &&
-                                  q.y0 < p.y1 + kMargin;
-            if (overlaps) p.layer = std::max(p.layer, q.layer + (sameKind(p, q) ? 0 : 1));
-        }
-    }
-    order_.resize(pieces_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    // std::sort with the first place as the last key: stable_sort would take a buffer every frame.
-    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-        const Piece &p = pieces_[a], &q = pieces_[b];
-        if (p.layer != q.layer) return p.layer < q.layer;
-        if (p.texture != q.texture) return p.texture < q.texture;
-        if (p.opaque != q.opaque) return p.opaque;
-        return a < b;
-    });
+    uiDrawOrder(pieces_, order_);
     const std::span<const FlatVertex> all = laidOut_.vertices();
     for (const std::size_t i : order_) {
-        const Piece& p = pieces_[i];
+        const UiPiece& p = pieces_[i];
         batch.append(p.texture, p.opaque, all.subspan(p.first, p.count));
     }
     laidOut_.clear();

@@ -3,15 +3,13 @@
 // rectangles (images, with horizontal, vertical and radial fills) and aligned, wrapped labels, in
 // their final colours (selectable tints give buttons and sliders their pressed and disabled looks).
 // Images below a RectMask are cut to the mask's rect; labels are drawn whole.
-// Each graphic is laid out first, then handed to the batch grouped by texture and blending where
-// that keeps every pixel's order of drawing: a graphic is moved ahead of others only past ones it
-// does not overlap. A software renderer pays far more for each change of program or blending than
-// for the pixels of a small panel, and panels and their labels otherwise alternate.
+// Each graphic is laid out first, then handed to the batch in the order UiDrawOrder gives.
 #include <epoxy/gl.h>
 
 #include <vector>
 
 #include "app/desktop/FlatBatch.h"
+#include "app/desktop/UiDrawOrder.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace sky {
@@ -34,21 +32,13 @@ class UiRenderer {
                  const UiDrawItem& item, float screenHeight);
     void paintText(FlatBatch& batch, const Text& text, const UiDrawItem& item, float screenHeight);
 
-    /// One graphic's triangles in `laidOut_`, their screen bounds and what they draw with.
-    struct Piece {
-        std::size_t first = 0, count = 0;
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        GLuint texture = 0;
-        bool opaque = false;
-        int layer = 0;
-    };
     void handOver(FlatBatch& batch);
 
     TextureCache& textures_;
     const GlyphAtlas& atlas_;
     std::vector<UiDrawItem> items_;
     FlatBatch laidOut_;
-    std::vector<Piece> pieces_;
+    std::vector<UiPiece> pieces_;
     std::vector<std::size_t> order_;
 };
 
