@@ -1,13 +1,25 @@
 #include "app/desktop/GpuVertex.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace sky {
+namespace {
+
+// memcpy rather than std::bit_cast: the browser build's standard library predates it.
+template <typename To, typename From>
+To sameBits(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
+}  // namespace
 
 std::uint16_t toHalf(float value) {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t bits = sameBits<std::uint32_t>(value);
     const std::uint32_t sign = (bits >> 16) & 0x8000u;
     const std::uint32_t magnitude = bits & 0x7fffffffu;
     if (magnitude >= 0x7f800000u)  // infinity or NaN
@@ -15,7 +27,7 @@ std::uint16_t toHalf(float value) {
     if (magnitude >= 0x477ff000u) return std::uint16_t(sign | 0x7c00u);  // rounds past the largest half
     if (magnitude < 0x38800000u) {
         // Subnormal half (or zero): the value in units of 2^-24, rounded to nearest even.
-        const float units = std::ldexp(std::bit_cast<float>(magnitude), 24);
+        const float units = std::ldexp(sameBits<float>(magnitude), 24);
         return std::uint16_t(sign | std::uint32_t(std::nearbyint(units)));
     }
     // Normal: rebias the exponent and round the 23-bit mantissa to 10 bits, ties to even.
