@@ -248,19 +248,21 @@ void SceneRenderer::render(int width, int height, float time) {
     glViewport(0, 0, width, height);
 }
 
+bool SceneRenderer::paintsItsRect(const Camera& camera) {
+    return camera.clearFlags == ClearFlags::SolidColor || camera.clearFlags == ClearFlags::Skybox;
+}
+
 bool SceneRenderer::paintsWholeScreen(const Camera& camera) {
     const Rect& r = camera.rect;
-    const bool paints =
-        camera.clearFlags == ClearFlags::SolidColor || camera.clearFlags == ClearFlags::Skybox;
-    return paints && r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1;
+    return paintsItsRect(camera) && r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1;
 }
 
 SceneRenderer::CachedView* SceneRenderer::cachedViewFor(const Camera& camera, int w, int h) {
     const auto cameras = scene_.cameras();
     // Only a view that paints its whole rect itself, over another camera, at a small share of the screen.
     const float share = camera.rect.width * camera.rect.height;
-    const bool owns = camera.clearFlags == ClearFlags::SolidColor || camera.clearFlags == ClearFlags::Skybox;
-    if (cameras.size() < 2 || cameras.front() == &camera || !owns || share > 0.25f || w < 8 || h < 8)
+    if (cameras.size() < 2 || cameras.front() == &camera || !paintsItsRect(camera) || share > 0.25f ||
+        w < 8 || h < 8)
         return nullptr;
     CachedView* free = nullptr;
     for (CachedView& view : cached_) {

@@ -76,6 +76,8 @@ class SceneRenderer {
     void drawCamera(const Camera& camera, int width, int height, float time);
     /// Clears and draws one camera into the viewport set for it; `whole`: that viewport is all of the target.
     void drawView(const Camera& camera, int width, int height, float time, float minRadius, bool whole);
+    /// Whether the camera clears its own rect to a colour or the sky (nothing shows through it).
+    static bool paintsItsRect(const Camera& camera);
     static bool paintsWholeScreen(const Camera& camera);
     /// The cached view of a small secondary camera, or nullptr when it is drawn straight.
     CachedView* cachedViewFor(const Camera& camera, int w, int h);

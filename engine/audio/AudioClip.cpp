@@ -88,8 +88,9 @@ void AudioClip::takeSamples(int channels, int frequency, std::vector<std::int16_
     file_.clear();
     file_.shrink_to_fit();
     requested_ = false;
-    // What the header said stays the clip's timing; a file that reads otherwise is heard as read.
-    if (!infoKnown_ || !error.empty()) {
+    // What the header said stays the clip's timing, even when the samples behind it prove unreadable
+    // (its voices then run silent for that long).
+    if (!infoKnown_) {
         channels_ = channels;
         frequency_ = frequency;
         frames_ = channels > 0 ? samples.size() / std::size_t(channels) : 0;

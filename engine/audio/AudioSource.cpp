@@ -143,7 +143,7 @@ void AudioSource::advance(double dt) {
         v.time += step;
         const double length = v.clip->length();
         if (v.time < length) return;
-        if (loops)
+        if (loops && length > 0)  // a clip found empty after it started has nothing to loop
             v.time = std::fmod(v.time, length);
         else
             stopVoice(v);

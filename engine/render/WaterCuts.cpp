@@ -26,7 +26,8 @@ void WaterCuts::update(std::span<const MeshDraw> meshes, const std::function<boo
             if (!terrain.mesh || !terrain.mesh->isTerrain() || meshFor(terrain) != terrain.mesh) continue;
             if (!asked) planeOpaque = opaque(plane), asked = true;
             const Pair* pair = pairFor(plane, terrain, planeOpaque);
-            if (!pair || !pair->cut.plane) continue;
+            // Ground wholly under an opaque sea leaves the sea uncut but still drops the ground.
+            if (!pair || (!pair->cut.plane && !pair->cut.terrain)) continue;
             use(plane, pair->cut.plane);
             use(terrain, pair->cut.terrain);
             break;

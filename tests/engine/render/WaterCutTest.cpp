@@ -308,5 +308,20 @@ TEST(WaterCutsTest, CutsEachPairOnceAndDrawsAMovingPairUncut) {
     EXPECT_EQ(cuts.cutCount(), 1u);
 }
 
+TEST(WaterCutsTest, GroundWhollyUnderTheSeaIsNotDrawn) {
+    const auto terrain = terrainOf(8, 80, island);
+    const auto sea = seaPlane();
+    std::vector<MeshDraw> draws(2);
+    draws[0].mesh = sea.get();
+    draws[0].world = glm::translate(glm::mat4(1), {0, 20, 0});
+    draws[1].mesh = terrain.get();
+    WaterCuts cuts;
+    cuts.update(draws, [](const MeshDraw&) { return true; });
+    EXPECT_EQ(cuts.meshFor(draws[0]), sea.get());
+    const Mesh* land = cuts.meshFor(draws[1]);
+    ASSERT_NE(land, terrain.get());
+    EXPECT_EQ(land->triangleCount(), 0u);
+}
+
 }  // namespace
 }  // namespace sky
