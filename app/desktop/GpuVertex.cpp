@@ -1,8 +1,8 @@
 #include "app/desktop/GpuVertex.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <glm/gtc/packing.hpp>
 
 namespace sky {
 namespace {
@@ -18,6 +18,7 @@ To sameBits(From from) {
 
 }  // namespace
 
+// Our own rather than glm::packHalf1x16, which does not round ties to even.
 std::uint16_t toHalf(float value) {
     const std::uint32_t bits = sameBits<std::uint32_t>(value);
     const std::uint32_t sign = (bits >> 16) & 0x8000u;
@@ -37,11 +38,7 @@ std::uint16_t toHalf(float value) {
 }
 
 std::uint32_t packNormal(const Vec3& n) {
-    auto component = [](float v) {
-        const auto q = std::int32_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
-        return std::uint32_t(q) & 0x3ffu;
-    };
-    return component(n.x) | (component(n.y) << 10) | (component(n.z) << 20);
+    return glm::packSnorm3x10_1x2(glm::vec4(n, 0));
 }
 
 void packVertices(std::span<const Vertex> in, std::vector<GpuVertex>& out) {

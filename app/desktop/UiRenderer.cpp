@@ -62,10 +62,13 @@ void UiRenderer::paint(FlatBatch& batch, float width, float height) {
         UiPiece piece;
         piece.first = laidOut_.vertices().size();
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            // A plain rectangle reads no texture: on a software renderer a texel per pixel of the panels
+            // costs more than the draws it takes to keep them apart from the text. A picture with no
+            // see-through texel in an opaque colour hides what is under it: no blending.
             const bool plain = image->sprite.empty();
             piece.texture = plain ? 0 : textures_.get(image->sprite);
             piece.opaque = item.color.a >= 1 && (plain || textures_.opaque(image->sprite));
-            paintImage(laidOut_, *image, item, height);
+            paintImage(laidOut_, *image, piece.texture, item, height);
         } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
             piece.texture = atlas_.texture();
             paintText(laidOut_, *text, item, height);
@@ -94,14 +97,9 @@ void UiRenderer::handOver(FlatBatch& batch) {
     laidOut_.clear();
 }
 
-void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawItem& item,
+void UiRenderer::paintImage(FlatBatch& batch, const Image& image, GLuint texture, const UiDrawItem& item,
                             float screenHeight) {
-    // A plain rectangle reads no texture: on a software renderer a texel per pixel of the panels costs
-    // more than the draws it takes to keep them apart from the text.
-    const bool plain = image.sprite.empty();
-    const GLuint texture = plain ? 0 : textures_.get(image.sprite);
-    // A picture with no see-through texel in an opaque colour hides what is under it: no blending.
-    const bool opaqueTexture = !plain && textures_.opaque(image.sprite);
+    const bool plain = texture == 0;  // no texture coordinates to follow
     const UiRect& full = item.rect;
     const glm::vec2 centre{full.x + full.width * 0.5f, screenHeight - (full.y + full.height * 0.5f)};
     const glm::mat4 turn = turnedAbout(centre, item.rotation);
@@ -127,7 +125,7 @@ void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawIt
                 edgePoint(a0 + sweep * float(i) / float(steps), full.width * 0.5f, full.height * 0.5f);
             const FlatVertex slice[3] = {c, vertex(cx + prev.x, cy + prev.y),
                                          vertex(cx + next.x, cy + next.y)};
-            polygon(batch, texture, opaqueTexture, slice, 3, item, screenHeight);
+            polygon(batch, texture, slice, 3, item, screenHeight);
             prev = next;
         }
         return;
@@ -136,11 +134,11 @@ void UiRenderer::paintImage(FlatBatch& batch, const Image& image, const UiDrawIt
     if (r.width <= 0 || r.height <= 0) return;
     const FlatVertex corners[4] = {vertex(r.x, r.y + r.height), vertex(r.x + r.width, r.y + r.height),
                                    vertex(r.x + r.width, r.y), vertex(r.x, r.y)};
-    polygon(batch, texture, opaqueTexture, corners, 4, item, screenHeight);
+    polygon(batch, texture, corners, 4, item, screenHeight);
 }
 
-void UiRenderer::polygon(FlatBatch& batch, GLuint texture, bool opaqueTexture, const FlatVertex* corners,
-                         int count, const UiDrawItem& item, float screenHeight) {
+void UiRenderer::polygon(FlatBatch& batch, GLuint texture, const FlatVertex* corners, int count,
+                         const UiDrawItem& item, float screenHeight) {
     FlatVertex cut[kMaxClipOutput];
     if (item.clipped) {
         const UiRect& k = item.clip;
@@ -148,8 +146,7 @@ void UiRenderer::polygon(FlatBatch& batch, GLuint texture, bool opaqueTexture, c
                            screenHeight - k.y, cut);
         corners = cut;
     }
-    for (int i = 1; i + 1 < count; ++i)
-        batch.triangle(texture, corners[0], corners[i], corners[i + 1], opaqueTexture);
+    for (int i = 1; i + 1 < count; ++i) batch.triangle(texture, corners[0], corners[i], corners[i + 1]);
 }
 
 void UiRenderer::paintText(FlatBatch& batch, const Text& text, const UiDrawItem& item, float screenHeight) {

@@ -26,9 +26,10 @@ class UiRenderer {
     void paint(FlatBatch& batch, float width, float height);
 
   private:
-    void paintImage(FlatBatch& batch, const Image& image, const UiDrawItem& item, float screenHeight);
+    void paintImage(FlatBatch& batch, const Image& image, GLuint texture, const UiDrawItem& item,
+                    float screenHeight);
     /// Adds a convex polygon of the item (at most 4 corners), cut to its clip when it has one.
-    void polygon(FlatBatch& batch, GLuint texture, bool opaqueTexture, const FlatVertex* corners, int count,
+    void polygon(FlatBatch& batch, GLuint texture, const FlatVertex* corners, int count,
                  const UiDrawItem& item, float screenHeight);
     void paintText(FlatBatch& batch, const Text& text, const UiDrawItem& item, float screenHeight);
 
