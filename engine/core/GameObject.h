@@ -101,17 +101,24 @@ class GameObject final : public Object {
 
   private:
     /// dynamic_cast<T*>, with its answer kept for each registered class: a lookup over a whole
-    /// scene's components then casts once per class it meets rather than once per component.
+    /// scene's components then casts once per class it meets rather than once per component. The
+    /// class entry of a component is that of the class that made it, so a final class is told by
+    /// its entry alone, with no cast even the first time (a first lookup over a scene of some
+    /// eighty classes would otherwise cast eighty times).
     template <class T>
     static T* as(Component& c) {
         if constexpr (std::is_base_of_v<Component, T>) {
             const TypeInfo* type = c.type();
             if (!type) return dynamic_cast<T*>(&c);
-            static std::vector<std::int8_t> known;  // by class index: -1 not asked yet, 0 no, 1 yes
-            const std::size_t i = type->index();
-            if (i >= known.size()) known.resize(std::max(i + 1, TypeRegistry::all().size()), -1);
-            if (known[i] < 0) known[i] = dynamic_cast<T*>(&c) != nullptr;
-            return known[i] ? static_cast<T*>(&c) : nullptr;
+            if constexpr (std::is_final_v<T>) {
+                return type == TypeRegistry::of<T>() ? static_cast<T*>(&c) : nullptr;
+            } else {
+                static std::vector<std::int8_t> known;  // by class index: -1 not asked yet, 0 no, 1 yes
+                const std::size_t i = type->index();
+                if (i >= known.size()) known.resize(std::max(i + 1, TypeRegistry::all().size()), -1);
+                if (known[i] < 0) known[i] = dynamic_cast<T*>(&c) != nullptr;
+                return known[i] ? static_cast<T*>(&c) : nullptr;
+            }
         } else {
             return dynamic_cast<T*>(&c);
         }

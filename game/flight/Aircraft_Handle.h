@@ -15,7 +15,7 @@
 
 namespace sky {
 
-class Aircraft_Handle : public Behaviour {
+class Aircraft_Handle final : public Behaviour {
   public:
     static void registerType();
     /// Later than every reader of `position` (they keep the default order 0).

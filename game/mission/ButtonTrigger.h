@@ -6,7 +6,7 @@
 
 namespace sky {
 
-class ButtonTrigger : public Behaviour {
+class ButtonTrigger final : public Behaviour {
   public:
     static void registerType();
 

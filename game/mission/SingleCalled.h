@@ -5,7 +5,7 @@
 
 namespace sky {
 
-class SingleCalled : public Behaviour {
+class SingleCalled final : public Behaviour {
   public:
     static void registerType();
 

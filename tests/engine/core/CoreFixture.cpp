@@ -35,6 +35,7 @@ void registerProbeTypes() {
     TypeRegistry::add<Probe>("Probe").method("mark", &Probe::mark).routine("pulse", &Probe::pulse);
     TypeRegistry::add<EarlyProbe>("EarlyProbe", -10).inherits<Probe>();
     TypeRegistry::add<LateProbe>("LateProbe", 10).inherits<Probe>();
+    TypeRegistry::add<SealedProbe>("SealedProbe", 10).inherits<LateProbe>();
 }
 
 void CoreTest::SetUp() {

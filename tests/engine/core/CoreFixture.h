@@ -45,6 +45,8 @@ class Probe : public Behaviour {
 /// Same hooks, registered to run before (order −10) or after (order 10) plain probes.
 class EarlyProbe : public Probe {};
 class LateProbe : public Probe {};
+/// A class nothing derives from, below one that others may.
+class SealedProbe final : public LateProbe {};
 
 /// Registers the probe classes once; safe to call from every test.
 void registerProbeTypes();

@@ -160,6 +160,35 @@ TEST_F(LookupTest, ComponentLookupsByClassFindSubclassesToo) {
     }
 }
 
+// A final class is told apart without a cast: neither its base nor its siblings pass for it, and it
+// still passes for each of its bases.
+TEST_F(LookupTest, ComponentLookupsOfAFinalClassFindThatClassOnly) {
+    GameObject* mixed = GameObject::create("Mixed");
+    LateProbe* late = mixed->addComponent<LateProbe>();
+    EarlyProbe* early = mixed->addComponent<EarlyProbe>();
+    SealedProbe* sealed = mixed->addComponent<SealedProbe>();
+    GameObject* plain = GameObject::create("Plain");
+    plain->addComponent<LateProbe>();
+    plain->addComponent<Probe>();
+
+    EXPECT_EQ(mixed->getComponent<SealedProbe>(), sealed) << "not the LateProbe ahead of it";
+    EXPECT_EQ(plain->getComponent<SealedProbe>(), nullptr);
+    std::vector<SealedProbe*> sealeds;
+    plain->getComponents(sealeds);
+    mixed->getComponents(sealeds);
+    EXPECT_EQ(sealeds, (std::vector<SealedProbe*>{sealed}));
+    std::vector<LateProbe*> lates;
+    mixed->getComponents(lates);
+    EXPECT_EQ(lates, (std::vector<LateProbe*>{late, sealed}));
+    std::vector<Probe*> probes;
+    mixed->getComponents(probes);
+    EXPECT_EQ(probes, (std::vector<Probe*>{late, early, sealed}));
+
+    Runtime::destroy(sealed);
+    frames(1);
+    EXPECT_EQ(mixed->getComponent<SealedProbe>(), nullptr);
+}
+
 TEST_F(LookupTest, ApplicationStartRestoresClassWideFields) {
     registerScoreboard();
     Scoreboard::best = 99;
