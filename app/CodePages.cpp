@@ -20,7 +20,8 @@ int mapReadOnlySegments(dl_phdr_info* info, std::size_t, void* mappedAll) {
         const ElfW(Phdr)& segment = info->dlpi_phdr[i];
         if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) || segment.p_memsz == 0) continue;
         const std::uintptr_t start = (info->dlpi_addr + segment.p_vaddr) & ~(page - 1);
-        const std::uintptr_t end = (info->dlpi_addr + segment.p_vaddr + segment.p_memsz + page - 1) & ~(page - 1);
+        const std::uintptr_t end =
+            (info->dlpi_addr + segment.p_vaddr + segment.p_memsz + page - 1) & ~(page - 1);
         // A kernel that does not know the advice refuses it; the pages are then mapped as used.
         if (madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_READ) != 0)
             *static_cast<bool*>(mappedAll) = false;

@@ -3,6 +3,7 @@
 #include "app/AppHooks.h"
 #include "app/AppStart.h"
 #include "app/Autopilot.h"
+#include "app/CodePages.h"
 #include "app/FrameLoop.h"
 #include "app/Monkey.h"
 #include "app/Report.h"
@@ -70,6 +71,9 @@ int runHeadless(const AppOptions& options, const AppHooks& hooks, std::ostream& 
         ~Unplug() { Input::setSource(nullptr); }
     } unplug;
     InputSource& source = hooks.autopilot ? hooks.autopilot->wrap(input) : input;
+    // Frames here are timed to the microsecond, where a page fault on code run for the first time
+    // shows; the window's frames are milliseconds long and its resident memory is what counts.
+    mapProgramCode();
     if (!startApp(options, source, error) || (hooks.started && !hooks.started(error)) ||
         (startStep < 0 && !loadFirstScene(options.scene, error))) {
         err << kName << error << "\n";

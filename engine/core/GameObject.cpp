@@ -38,7 +38,7 @@ Component* GameObject::addComponent(const TypeInfo& type) {
     made->type_ = &type;
     Component* raw = made.get();
     components_.push_back(std::move(made));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = as<Behaviour>(*raw)) {
         Runtime::registerBehaviour(*b);
         // Added during a load: its hooks run when activation resumes.
         if (Runtime::activationSuspended()) activationPending_ = true;
@@ -88,7 +88,7 @@ void GameObject::propagateActive(bool parentActive) {
 
 void GameObject::runEnableHooks() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = as<Behaviour>(*components_[i]);
         if (!b || b->destroyRequested() || !activeInHierarchy_) continue;
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -103,7 +103,7 @@ void GameObject::runEnableHooks() {
 
 void GameObject::runDisableHooks() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = as<Behaviour>(*components_[i]);
         if (!b) continue;
         Scheduler::stopRoutines(*b, {});
         if (b->live_) {

@@ -210,7 +210,7 @@ void Runtime::destroy(Component* component, float delay) {
 
 void Runtime::destroyComponentNow(Component& c) {
     GameObject& owner = c.gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = GameObject::as<Behaviour>(c)) {
         b->destroyRequested_ = true;
         if (b->live_) {
             b->live_ = false;
@@ -232,13 +232,13 @@ void Runtime::destroyNow(GameObject& root) {
     for (GameObject* o : subtree) o->destroyRequested_ = true;
     for (GameObject* o : subtree)
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->live_) {
+            if (auto* b = GameObject::as<Behaviour>(*c); b && b->live_) {
                 b->live_ = false;
                 guarded(*b, FramePhase::Destroy, [&] { b->onDisable(); });
             }
     for (GameObject* o : subtree)
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = GameObject::as<Behaviour>(*c)) {
                 b->destroyRequested_ = true;
                 if (b->awoken_) guarded(*b, FramePhase::Destroy, [&] { b->onDestroy(); });
                 Scheduler::forget(*b);
