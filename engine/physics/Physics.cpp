@@ -23,6 +23,7 @@ void Physics::physicsStep(float fixedDt) {
 
 void Physics::sceneLoaded() {
     world_->sync();
+    world_->warmQueries();
 }
 
 void Physics::reset() {

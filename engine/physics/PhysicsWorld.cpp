@@ -978,4 +978,16 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
     return hit;
 }
 
+void PhysicsWorld::warmQueries() {
+    btVector3 lo, hi;
+    broadphase_->getBroadphaseAabb(lo, hi);
+    const float top = float(hi.y()) + kRayMargin, depth = float(hi.y() - lo.y()) + 2 * kRayMargin;
+    if (!(depth > 0) || !std::isfinite(depth)) return;
+    const Vec3 middle = toVec3((lo + hi) * btScalar(0.5));
+    if (!isFinite(middle)) return;
+    raycast({middle.x, top, middle.z}, {0, -1, 0}, depth, false, false);
+    for (const auto& b : bodies_)
+        if (b->inWorld) raycast(b->pose.position, {0, -1, 0}, depth, false, false);
+}
+
 }  // namespace sky

@@ -31,6 +31,10 @@ class PhysicsWorld : private GapMeter {
     /// `sync` false: the caller knows nothing changed since the last sync (RayBurst).
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                       bool hitTriggers, bool sync = true);
+    /// Casts a ray straight down from each body and through the middle of the world, without a
+    /// sync: a query changes nothing, and the first frames of a scene then no longer run Bullet's
+    /// ray code, and size its ray stacks, for the first time.
+    void warmQueries();
     /// Drops every entry and Bullet object, without events.
     void clear();
 

@@ -1,6 +1,6 @@
-// A scene whose world is built when its load ends plays exactly as one whose world is first built
-// at its first step: the same poses, velocities and contact events frame after frame, whatever the
-// scene's start() hooks change between the two moments.
+// A scene whose world is built, and its ray queries run once, when its load ends plays exactly as
+// one whose world is first built at its first step: the same poses, velocities and contact events
+// frame after frame, whatever the scene's start() hooks change between the two moments.
 #include <algorithm>
 #include <functional>
 #include <sstream>
