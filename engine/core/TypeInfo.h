@@ -103,10 +103,10 @@ class TypeInfo {
 
     /// Copies the fields, methods and routines of an already registered base class.
     template <class Base>
-    TypeInfo& inherits();
+    [[gnu::cold]] TypeInfo& inherits();
 
     template <class C, class T>
-    TypeInfo& field(std::string name, T C::*member) {
+    [[gnu::cold]] TypeInfo& field(std::string name, T C::*member) {
         if (findField(name)) return *this;  // registered before
         FieldInfo f;
         f.name = std::move(name);
@@ -124,7 +124,7 @@ class TypeInfo {
 
     /// A field read and written through accessors (for values that must react when set).
     template <class C, class T>
-    TypeInfo& property(std::string name, T (C::*getter)() const, void (C::*setter)(T)) {
+    [[gnu::cold]] TypeInfo& property(std::string name, T (C::*getter)() const, void (C::*setter)(T)) {
         if (findField(name)) return *this;
         FieldInfo f;
         f.name = std::move(name);
@@ -144,7 +144,7 @@ class TypeInfo {
     }
 
     template <class C, class R, class... A>
-    TypeInfo& method(std::string name, R (C::*m)(A...)) {
+    [[gnu::cold]] TypeInfo& method(std::string name, R (C::*m)(A...)) {
         static_assert(sizeof...(A) <= 1, "a method called by name takes at most one argument");
         if (findMethod(name)) return *this;
         MethodInfo info;
@@ -162,7 +162,7 @@ class TypeInfo {
     }
 
     template <class C>
-    TypeInfo& routine(std::string name, Routine (C::*m)()) {
+    [[gnu::cold]] TypeInfo& routine(std::string name, Routine (C::*m)()) {
         if (findRoutine(name)) return *this;
         routines_.push_back({std::move(name), [m](Component& c) { return (static_cast<C&>(c).*m)(); }});
         return *this;
@@ -171,7 +171,7 @@ class TypeInfo {
     /// A class-wide field. Its value at registration is its program-start value, restored by every
     /// application start.
     template <class T>
-    TypeInfo& staticField(std::string name, T* variable) {
+    [[gnu::cold]] TypeInfo& staticField(std::string name, T* variable) {
         // A second registration must not take the current value as the program-start one.
         if (findStatic(name)) return *this;
         StaticFieldInfo info;
