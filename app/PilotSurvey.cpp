@@ -28,9 +28,6 @@ PilotSurvey PilotSurvey::of(const char* holdMethod, const char* boostMethod) {
     PilotSurvey survey;
     std::array<std::vector<GameObject*>, kPromptMethods> bound;
     std::vector<GameObject*> tagged;
-    // Button and EventTrigger are final: their class tells them apart without a cast.
-    const TypeInfo* buttonType = TypeRegistry::of<Button>();
-    const TypeInfo* triggerType = TypeRegistry::of<EventTrigger>();
     std::vector<SingleCalled*> modes;
     for (const auto& entry : Runtime::objects()) {
         GameObject& object = *entry;
@@ -44,14 +41,12 @@ PilotSurvey PilotSurvey::of(const char* holdMethod, const char* boostMethod) {
         for (const auto& c : object.components()) {
             Component* component = c.get();
             if (object.destroyRequested() || component->destroyRequested()) continue;
-            const TypeInfo* type = component->type();
-            if (type && type == buttonType) {
-                const auto& clicks = static_cast<const Button*>(component)->onClick;
-                boosts = boosts || names(clicks, boostMethod);
+            if (const Button* button = GameObject::as<Button>(*component)) {
+                boosts = boosts || names(button->onClick, boostMethod);
                 for (std::size_t i = 0; i < kPromptMethods; ++i)
-                    boundHere[i] = boundHere[i] || names(clicks, PilotPrompts::kMethods[i]);
-            } else if (type && type == triggerType) {
-                holds = holds || names(static_cast<const EventTrigger*>(component)->pointerDown, holdMethod);
+                    boundHere[i] = boundHere[i] || names(button->onClick, PilotPrompts::kMethods[i]);
+            } else if (const EventTrigger* trigger = GameObject::as<EventTrigger>(*component)) {
+                holds = holds || names(trigger->pointerDown, holdMethod);
             }
         }
         if (holds && !survey.hold) survey.hold = &object;

@@ -390,12 +390,7 @@ void SceneRenderer::drawMesh(const MeshDraw& draw, const GpuMesh& gpu, float tim
     }
     if (animation <= 0.5f) wave = glm::vec4(0), freq = glm::vec2(0);
     const MaterialTexture* texture = mainTexture(draw);
-    Variant variant = Variant::Plain;
-    if (texture)
-        variant = textures_->cutsOut(texture->path) || std::min(color.a, gpu.minAlpha) < 0.5f
-                      ? Variant::CutOut
-                      : Variant::Textured;
-    const Pass* pass = usePass(variant);
+    const Pass* pass = usePass(variantOf(texture, std::min(color.a, gpu.minAlpha)));
     if (!pass) return;
     const Uniforms& u = pass->u;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(draw.world)));
@@ -425,12 +420,16 @@ void SceneRenderer::drawMesh(const MeshDraw& draw, const GpuMesh& gpu, float tim
     if (stats_) stats_->draw(gpu.indexCount / 3);
 }
 
+SceneRenderer::Variant SceneRenderer::variantOf(const MaterialTexture* texture, float alpha) const {
+    if (!texture) return Variant::Plain;
+    return textures_->cutsOut(texture->path) || alpha < 0.5f ? Variant::CutOut : Variant::Textured;
+}
+
 bool SceneRenderer::opaque(const MeshDraw& draw) const {
     const PropertyValue* color = scene_.findValue(draw, ids_.color);
     float alpha = color ? color->color.a : 1.0f;
     for (const Vertex& v : draw.mesh->vertices()) alpha = std::min(alpha, v.color.a);
-    const MaterialTexture* texture = mainTexture(draw);
-    return alpha >= 0.5f && !(texture && textures_->cutsOut(texture->path));
+    return variantOf(mainTexture(draw), alpha) != Variant::CutOut;
 }
 
 const MaterialTexture* SceneRenderer::mainTexture(const MeshDraw& draw) const {

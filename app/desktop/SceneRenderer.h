@@ -86,6 +86,9 @@ class SceneRenderer {
     void drawMeshes(const Camera& camera, const glm::mat4& viewProj, float time, float minRadius);
     void drawMesh(const MeshDraw& draw, const GpuMesh& gpu, float time);
     const MaterialTexture* mainTexture(const MeshDraw& draw) const;
+    /// The shader for a mesh with this main texture (or none) and least alpha of colour and vertices:
+    /// texels below half alpha, or a colour below it, are cut out.
+    Variant variantOf(const MaterialTexture* texture, float alpha) const;
     /// Whether a mesh draw hides what is behind it: drawn without cutting texels out.
     bool opaque(const MeshDraw& draw) const;
     bool buildPass(Variant variant, std::string& error);

@@ -23,12 +23,16 @@ void ClipReader::read(Job& job) {
     job.ok = readWav16(job.file, job.data, job.error);
 }
 
+void ClipReader::deliver(Job& job) {
+    job.clip->takeSamples(job.data.channels, job.data.frequency, std::move(job.data.samples),
+                          job.ok ? std::string() : job.error);
+}
+
 void ClipReader::request(std::shared_ptr<const AudioClip> clip, std::string file) {
     Job job{std::move(clip), std::move(file), {}, {}, false};
     if constexpr (!kThreaded) {
         read(job);
-        job.clip->takeSamples(job.data.channels, job.data.frequency, std::move(job.data.samples),
-                              job.ok ? std::string() : job.error);
+        deliver(job);
         return;
     }
     {
@@ -64,9 +68,7 @@ void ClipReader::collect() {
         finished.swap(done_);
         finished_.store(false, std::memory_order_relaxed);
     }
-    for (Job& job : finished)
-        job.clip->takeSamples(job.data.channels, job.data.frequency, std::move(job.data.samples),
-                              job.ok ? std::string() : job.error);
+    for (Job& job : finished) deliver(job);
 }
 
 void ClipReader::finishAll() {

@@ -42,6 +42,8 @@ class ClipReader {
     ClipReader() = default;
     void run();
     static void read(Job& job);
+    /// Main thread: hands a finished read to its clip.
+    static void deliver(Job& job);
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -39,9 +39,6 @@ bool readWav16(const std::string& file, WavData& out, std::string& error) {
     return ok;
 }
 
-}  // namespace sky
-
-namespace sky {
 namespace {
 
 std::uint32_t le32(const unsigned char* p) {

@@ -99,7 +99,6 @@ class GameObject final : public Object {
     /// Gives the object's root back to the active scene, to go with it (undoes dontDestroyOnLoad).
     static void moveToActiveScene(GameObject& object);
 
-  private:
     /// dynamic_cast<T*>, with its answer kept for each registered class: a lookup over a whole
     /// scene's components then casts once per class it meets rather than once per component. The
     /// class entry of a component is that of the class that made it, so a final class is told by
@@ -124,6 +123,7 @@ class GameObject final : public Object {
         }
     }
 
+  private:
     friend class Runtime;
     friend class Transform;
     GameObject();
